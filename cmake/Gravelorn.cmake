@@ -1,0 +1,23 @@
+# Helpers shared by every folder's CMakeLists.
+
+# gravelorn_test(<name> SOURCES ... LIBS ...): one GoogleTest executable, its cases
+# registered with ctest under the test folder's label.
+function(gravelorn_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE
+    GRAVELORN_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
+    GRAVELORN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    GRAVELORN_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# gravelorn_bench(<name> SOURCES ... LIBS ...): one Google Benchmark executable.
+function(gravelorn_bench name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
