@@ -52,6 +52,12 @@ const TRV_OperatorEntry& PrefixForm(const TRV_OperatorEntry& sign) {
   return *FindOperatorToken(sign.m_text[0] == '-' ? "@-" : "@+");
 }
 
+// One fresh draw, 0..32767, from the context's generator or else the C run-time one.
+int FormulaDraw() {
+  if (theFormulaContext.m_random != nullptr) return theFormulaContext.m_random->Next();
+  return afx::CrtRand();
+}
+
 enum class Previous { Start, Operand, Prefix, InfixOrOpen };
 
 struct StackEntry {
@@ -138,11 +144,6 @@ void SetFormulaCurrentObject(CObject* object) {
   FormulaCurrentObject = object != nullptr && object->IsKindOf(RUNTIME_CLASS(TRV_GenerateObject))
                              ? static_cast<TRV_GenerateObject*>(object)
                              : nullptr;
-}
-
-int FormulaDraw() {
-  if (theFormulaContext.m_random != nullptr) return theFormulaContext.m_random->Next();
-  return afx::CrtRand();
 }
 
 TRV_Formulate::TRV_Formulate() = default;

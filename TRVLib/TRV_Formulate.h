@@ -11,8 +11,9 @@
 class TRV_Random;
 class TRV_GenerateObject;
 
-// Set by the running TRV_Formulate::Calculate and left set after it returns; a calculation
-// started from inside a resolver replaces them. GUI thread only.
+// Set by the running TRV_Formulate::Calculate and left set after it returns (so the locals
+// pointer outlives its table unless the caller clears it); a calculation started from
+// inside a resolver replaces them. GUI thread only.
 struct TRV_FormulaContext {
   CMapStringToString* m_locals = nullptr;  // not owned; null = no local variables
   TRV_Random* m_random = nullptr;          // not owned; null = the C run-time generator
@@ -26,9 +27,6 @@ extern TRV_GenerateObject* FormulaCurrentObject;
 // Sets FormulaCurrentObject from an object of any kind: one without the object protocol
 // leaves it null.
 void SetFormulaCurrentObject(CObject* object);
-
-// One fresh draw, 0..32767, from the context's generator or else the C run-time one.
-int FormulaDraw();
 
 class TRV_Formulate : public CObject {
   DECLARE_SERIAL(TRV_Formulate)
