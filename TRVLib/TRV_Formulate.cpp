@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TRVLib/TRV_FormulaOperators.h"
@@ -195,7 +196,6 @@ int TRV_Formulate::Calculate(CMapStringToString* locals, TRV_Random* random) {
 
   // An operator short of operands takes the empty text (value 0) for each missing one.
   std::vector<CString> stack;
-  const CString missing;
   const int count = static_cast<int>(m_tokens.GetSize());
   for (int i = 0; i < count; ++i) {
     const CString& token = m_tokens[i];
@@ -204,19 +204,22 @@ int TRV_Formulate::Calculate(CMapStringToString* locals, TRV_Random* random) {
       stack.push_back(token);
       continue;
     }
+    auto pop = [&stack] {
+      if (stack.empty()) return CString();
+      CString top = std::move(stack.back());
+      stack.pop_back();
+      return top;
+    };
     CString result;
     if (entry->m_unary != nullptr) {
-      CString operand = stack.empty() ? missing : stack.back();
-      if (!stack.empty()) stack.pop_back();
+      const CString operand = pop();
       (this->*entry->m_unary)(result, operand);
     } else {
-      CString right = stack.empty() ? missing : stack.back();
-      if (!stack.empty()) stack.pop_back();
-      CString left = stack.empty() ? missing : stack.back();
-      if (!stack.empty()) stack.pop_back();
+      const CString right = pop();
+      const CString left = pop();
       (this->*entry->m_binary)(result, left, right);
     }
-    stack.push_back(result);
+    stack.push_back(std::move(result));
   }
   if (stack.empty()) return 0;
   return ValueOf(stack.front());
@@ -240,7 +243,8 @@ int TRV_Formulate::ResolveOperand(int& out, const CString& text) {
     out = FormulaDraw();
     return 1;
   }
-  for (int i = 0; i < static_cast<int>(theRandomArray.GetSize()); ++i) {
+  const bool maybeNumbered = name.Left(3) == "RND";
+  for (int i = 0; maybeNumbered && i < static_cast<int>(theRandomArray.GetSize()); ++i) {
     if (name == CString("RND") + FormatInt(i)) {
       if (theRandomArray[i] < 0) theRandomArray[i] = FormulaDraw();
       out = theRandomArray[i];
