@@ -61,32 +61,34 @@ const TRV_OperatorEntry* FindOperatorToken(const char* token) {
   return nullptr;
 }
 
+// Resolves left, then right (both always, in that order), and writes op of the two values.
+template <class Op>
+CString& TRV_Formulate::Binary(CString& out, const CString& left, const CString& right, Op op) {
+  const int l = ValueOf(left);
+  const int r = ValueOf(right);
+  return Put(out, op(l, r));
+}
+
+// r = right mod 32 (sign of right); r of 2 or more gives left to the power r, else left.
 CString& TRV_Formulate::OperatorPower(CString& out, const CString& left, const CString& right) {
-  const int base = ValueOf(left);
-  const int exponent = ValueOf(right);
-  if (exponent == 0) return Put(out, 1);
-  const int r = exponent % 32;
-  std::uint32_t result = U(base);
-  for (int i = 1; i < r; ++i) result *= U(base);
-  return Put(out, Wrap(result));
+  return Binary(out, left, right, [](int base, int exponent) {
+    if (exponent == 0) return 1;
+    std::uint32_t result = U(base);
+    for (int i = 1; i < exponent % 32; ++i) result *= U(base);
+    return Wrap(result);
+  });
 }
 
 CString& TRV_Formulate::OperatorZero(CString& out, const CString& left, const CString& right) {
-  ValueOf(left);
-  ValueOf(right);
-  return Put(out, 0);
+  return Binary(out, left, right, [](int, int) { return 0; });
 }
 
 CString& TRV_Formulate::OperatorShiftLeft(CString& out, const CString& left, const CString& right) {
-  const int value = ValueOf(left);
-  const int shift = ValueOf(right) & 31;
-  return Put(out, Wrap(U(value) << shift));
+  return Binary(out, left, right, [](int l, int r) { return Wrap(U(l) << (r & 31)); });
 }
 
 CString& TRV_Formulate::OperatorShiftRight(CString& out, const CString& left, const CString& right) {
-  const int value = ValueOf(left);
-  const int shift = ValueOf(right) & 31;
-  return Put(out, value >> shift);
+  return Binary(out, left, right, [](int l, int r) { return l >> (r & 31); });
 }
 
 CString& TRV_Formulate::OperatorNegate(CString& out, const CString& operand) {
@@ -98,104 +100,74 @@ CString& TRV_Formulate::OperatorPlus(CString& out, const CString& operand) {
 }
 
 CString& TRV_Formulate::OperatorAnd(CString& out, const CString& left, const CString& right) {
-  const int l = ValueOf(left);
-  const int r = ValueOf(right);
-  return Put(out, l != 0 && r != 0 ? 1 : 0);
+  return Binary(out, left, right, [](int l, int r) { return l != 0 && r != 0 ? 1 : 0; });
 }
 
 CString& TRV_Formulate::OperatorOr(CString& out, const CString& left, const CString& right) {
-  const int l = ValueOf(left);
-  const int r = ValueOf(right);
-  return Put(out, l != 0 || r != 0 ? 1 : 0);
+  return Binary(out, left, right, [](int l, int r) { return l != 0 || r != 0 ? 1 : 0; });
 }
 
 CString& TRV_Formulate::OperatorEqual(CString& out, const CString& left, const CString& right) {
-  const int l = ValueOf(left);
-  const int r = ValueOf(right);
-  return Put(out, l == r ? 1 : 0);
+  return Binary(out, left, right, [](int l, int r) { return l == r ? 1 : 0; });
 }
 
 CString& TRV_Formulate::OperatorNotEqual(CString& out, const CString& left, const CString& right) {
-  const int l = ValueOf(left);
-  const int r = ValueOf(right);
-  return Put(out, l != r ? 1 : 0);
+  return Binary(out, left, right, [](int l, int r) { return l != r ? 1 : 0; });
 }
 
 CString& TRV_Formulate::OperatorCompare2(CString& out, const CString& left, const CString& right) {
-  const int l = ValueOf(left);
-  const int r = ValueOf(right);
-  return Put(out, l >= r ? 1 : 0);
+  return Binary(out, left, right, [](int l, int r) { return l >= r ? 1 : 0; });
 }
 
 CString& TRV_Formulate::OperatorCompare1(CString& out, const CString& left, const CString& right) {
-  const int l = ValueOf(left);
-  const int r = ValueOf(right);
-  return Put(out, l <= r ? 1 : 0);
+  return Binary(out, left, right, [](int l, int r) { return l <= r ? 1 : 0; });
 }
 
 CString& TRV_Formulate::OperatorCompare3(CString& out, const CString& left, const CString& right) {
-  const int l = ValueOf(left);
-  const int r = ValueOf(right);
-  return Put(out, l > r ? 1 : 0);
+  return Binary(out, left, right, [](int l, int r) { return l > r ? 1 : 0; });
 }
 
 CString& TRV_Formulate::OperatorCompare4(CString& out, const CString& left, const CString& right) {
-  const int l = ValueOf(left);
-  const int r = ValueOf(right);
-  return Put(out, l < r ? 1 : 0);
+  return Binary(out, left, right, [](int l, int r) { return l < r ? 1 : 0; });
 }
 
 CString& TRV_Formulate::OperatorAdd(CString& out, const CString& left, const CString& right) {
-  const int l = ValueOf(left);
-  const int r = ValueOf(right);
-  return Put(out, Wrap(U(l) + U(r)));
+  return Binary(out, left, right, [](int l, int r) { return Wrap(U(l) + U(r)); });
 }
 
 CString& TRV_Formulate::OperatorSub(CString& out, const CString& left, const CString& right) {
-  const int l = ValueOf(left);
-  const int r = ValueOf(right);
-  return Put(out, Wrap(U(l) - U(r)));
+  return Binary(out, left, right, [](int l, int r) { return Wrap(U(l) - U(r)); });
 }
 
 CString& TRV_Formulate::OperatorMul(CString& out, const CString& left, const CString& right) {
-  const int l = ValueOf(left);
-  const int r = ValueOf(right);
-  return Put(out, Wrap(U(l) * U(r)));
+  return Binary(out, left, right, [](int l, int r) { return Wrap(U(l) * U(r)); });
 }
 
-// Truncating toward zero; the one overflowing quotient, INT_MIN / -1, wraps to INT_MIN.
+// Truncating toward zero; 0 for a zero divisor. The one overflowing quotient, INT_MIN / -1,
+// wraps to INT_MIN.
 CString& TRV_Formulate::OperatorDiv(CString& out, const CString& left, const CString& right) {
-  const int l = ValueOf(left);
-  const int r = ValueOf(right);
-  if (r == 0) return Put(out, 0);
-  if (r == -1) return Put(out, Wrap(0u - U(l)));
-  return Put(out, l / r);
+  return Binary(out, left, right, [](int l, int r) {
+    if (r == 0) return 0;
+    if (r == -1) return Wrap(0u - U(l));
+    return l / r;
+  });
 }
 
-// The remainder takes the sign of the left operand.
+// The remainder takes the sign of the left operand; 0 for a zero divisor (and for -1).
 CString& TRV_Formulate::OperatorMod(CString& out, const CString& left, const CString& right) {
-  const int l = ValueOf(left);
-  const int r = ValueOf(right);
-  if (r == 0 || r == -1) return Put(out, 0);
-  return Put(out, l % r);
+  return Binary(out, left, right, [](int l, int r) { return r == 0 || r == -1 ? 0 : l % r; });
 }
 
 CString& TRV_Formulate::OperatorXor(CString& out, const CString& left, const CString& right) {
-  const int l = ValueOf(left);
-  const int r = ValueOf(right);
-  return Put(out, l ^ r);
+  return Binary(out, left, right, [](int l, int r) { return l ^ r; });
 }
 
 CString& TRV_Formulate::OperatorBitAnd(CString& out, const CString& left, const CString& right) {
-  const int l = ValueOf(left);
-  const int r = ValueOf(right);
-  return Put(out, l & r);
+  return Binary(out, left, right, [](int l, int r) { return l & r; });
 }
 
 CString& TRV_Formulate::OperatorBitOr(CString& out, const CString& left, const CString& right) {
-  const int l = ValueOf(left);
-  const int r = ValueOf(right);
-  return Put(out, l | r);
+  return Binary(out, left, right, [](int l, int r) { return l | r; });
 }
 
 CString& TRV_Formulate::OperatorNot(CString& out, const CString& operand) {

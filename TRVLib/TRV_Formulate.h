@@ -91,6 +91,9 @@ class TRV_Formulate : public CObject {
   int ValueOf(const CString& text);
 
  private:
+  template <class Op>
+  CString& Binary(CString& out, const CString& left, const CString& right, Op op);
+
   CString m_text;
   CStringArray m_tokens;
 };
