@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TRVLib/TRV_GenerateObject.h"
+#include "TRVLib/TRV_Status.h"
 
 namespace {
 
@@ -23,13 +24,9 @@ const TRV_FormulaRule* RuleOf(const CRuntimeClass* runtimeClass) {
   return nullptr;
 }
 
-// TRV_Capacity and TRV_Status are only declared at this level of the framework. Both descend
-// from CObject through single inheritance, so a pointer to either is the address of its
-// CObject part.
-template <class T>
-CObject* AsObject(T* part) {
-  return reinterpret_cast<CObject*>(part);
-}
+// TRV_Capacity is only declared at this level of the framework. It descends from CObject
+// through single inheritance, so a pointer to one is the address of its CObject part.
+CObject* AsObject(TRV_Capacity* capacity) { return reinterpret_cast<CObject*>(capacity); }
 
 }  // namespace
 
@@ -53,6 +50,6 @@ const TRV_FormulaRule* FindFormulaRule(const CObject* object) {
 
 CObject* FindNamedPart(TRV_GenerateObject* holder, const CString& name) {
   if (CObject* capacity = AsObject(holder->GetCapacity(name))) return capacity;
-  if (CObject* status = AsObject(holder->GetStatus(name))) return status;
+  if (CObject* status = holder->GetStatus(name)) return status;
   return holder->GetEquipment(name);
 }

@@ -11,14 +11,21 @@
 #include "TRVLib/TRV_Random.h"
 #include "TRVLib/TRV_Reference.h"
 #include "TRVLib/TRV_Space.h"
+#include "TRVLib/TRV_Status.h"
 #include "TRVLib/TRV_StatusObForm.h"
 #include "TRVLib/TRV_ValueForm.h"
 
 namespace {
 
-// Answers the content, equipment and parent operations of the object protocol.
+// Answers the status, content, equipment and parent operations of the object protocol.
 class FormulaTestHolder : public TRV_GenerateObject {
  public:
+  TRV_Status* GetStatus(const CString& name) override {
+    CString key = name;
+    key.MakeUpper();
+    auto found = m_statuses.find(key.Str());
+    return found == m_statuses.end() ? nullptr : found->second;
+  }
   CObject* GetEquipment(const CString& slot) override {
     CString key = slot;
     key.MakeUpper();
@@ -31,7 +38,8 @@ class FormulaTestHolder : public TRV_GenerateObject {
   TRV_GenerateObject* GetParent() override { return m_parent; }
 
   std::vector<CObject*> m_contents;
-  std::map<std::string, CObject*> m_equipment;  // upper-case slot names
+  std::map<std::string, TRV_Status*> m_statuses;  // upper-case names
+  std::map<std::string, CObject*> m_equipment;    // upper-case slot names
   TRV_GenerateObject* m_parent = nullptr;
 };
 
@@ -195,10 +203,15 @@ TEST_F(FormulaResolverTest, AttributesGiveReferenceTexts) {
   EXPECT_EQ(formula.CallAttribute(out, "this", "Parent"), FormatReference(&m_holder));
 
   FormulaTestHolder shadowing;
+  TRV_Status status;
   shadowing.m_equipment["COUNT"] = &m_sword;
+  shadowing.m_equipment["POISON"] = &m_sword;
+  shadowing.m_statuses["POISON"] = &status;
   FormulaCurrentObject = &shadowing;
   EXPECT_EQ(formula.CallAttribute(out, "THIS", "COUNT"), FormatReference(&m_sword))
       << "a part's name comes before the keyword";
+  EXPECT_EQ(formula.CallAttribute(out, "THIS", "poison"), FormatReference(&status))
+      << "a status comes before equipment of the same name";
 }
 
 TEST_F(FormulaResolverTest, ThisIsAnOrdinaryNameWithoutACurrentObject) {
