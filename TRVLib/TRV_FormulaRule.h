@@ -1,7 +1,19 @@
-// TRV_FormulaRule: how the formula resolvers read the objects of one class family (capacities,
-// conditions, statuses, items, harnesses, containers, party members). Each such class
-// registers its rule with the class that defines it; an object without one answers the
-// resolvers' defaults.
+// TRV_FormulaRule: how the formula resolvers read the objects of one class family, and the
+// registry of those rules by run-time class.
+//
+// Each class family of the rule layer registers its rule from its own source file. Until
+// one does, its objects get the resolvers' defaults: value 1 when reached through a
+// reference, 0 when named as a part of the current object, and 0 for every keyword. The
+// rules they register:
+//   TRV_Condition         value: its current value; "MAX" GetValue, "NOW" GetCurrent, "EXIST" 1
+//   TRV_Capacity (other)  value: GetValue with the given generator; "VALUE" GetValue, "EXIST" 1
+//   TRV_Status            value: 1; "EXIST" 1
+//   TRV_LimitTimeStatus   value: 1; "TIME_COUNTER", "LIMIT_TIME"; "EXIST" 0 (and subclasses)
+//   TRV_PartyMember       "ROW", "POSITION", "EXIST" 1
+//   TRV_Item              no value; "WEIGHT" GetWeight, "SIZE" GetSize
+//   TRV_Harness           value: 1; as an item, then "EXIST" and "HARNESS" 1
+//   TRV_Container         as an item, then "CONTAINER" 1, "MAXCOUNT", "MAXWEIGHT", "MAXSIZE"
+//                         (negative: no limit), "ORGWEIGHT", "ORGSIZE" (without the contents)
 #pragma once
 
 #include "platform/afx/CObject.h"
@@ -14,9 +26,9 @@ class TRV_FormulaRule {
  public:
   virtual ~TRV_FormulaRule() = default;
 
-  // The object's value where a formula names it: a condition its current value, another
-  // capacity its value rolled with random (null: no generator), a status or a harness 1.
-  // Answers false when the object has no value of its own.
+  // The object's value where a formula names it; random is the calculation's generator, or
+  // null where the object is named as a part of the current object. Answers false when the
+  // object has no value of its own.
   virtual bool GetValue(CObject* object, TRV_Random* random, int& value) const = 0;
 
   // The answer to an attribute keyword (compared without regard to case), a decimal or a
