@@ -25,6 +25,11 @@ int Calc(const char* text, CMapStringToString* locals = nullptr, TRV_Random* ran
   return formula.Calculate(locals, random);
 }
 
+void ExpectResults(const std::vector<ResultRow>& rows, CMapStringToString* locals = nullptr) {
+  for (const ResultRow& row : rows)
+    EXPECT_EQ(Calc(row.text, locals), row.expected) << row.text << ": " << row.why;
+}
+
 std::string Tokens(const TRV_Formulate& formula) {
   std::string joined;
   for (INT_PTR i = 0; i < formula.GetTokens().GetSize(); ++i) {
@@ -35,7 +40,7 @@ std::string Tokens(const TRV_Formulate& formula) {
 }
 
 TEST(FormulateTest, CalculatesTheDocumentedResults) {
-  const ResultRow rows[] = {
+  const std::vector<ResultRow> rows = {
       {"1+2*3", 7, "multiplication binds tighter"},
       {"(1+2)*3", 9, "round brackets group"},
       {"[1+2]*3", 9, "square brackets group like round ones"},
@@ -60,11 +65,11 @@ TEST(FormulateTest, CalculatesTheDocumentedResults) {
       {"RND1==RND1", 1, "a numbered random variable keeps its value"},
       {"", 0, "an empty text"},
   };
-  for (const ResultRow& row : rows) EXPECT_EQ(Calc(row.text), row.expected) << row.text << ": " << row.why;
+  ExpectResults(rows);
 }
 
 TEST(FormulateTest, WrapsAsThirtyTwoBitTwosComplement) {
-  const ResultRow rows[] = {
+  const std::vector<ResultRow> rows = {
       {"2147483647+1", -2147483647 - 1, "addition overflows"},
       {"-2147483647-2", 2147483647, "subtraction overflows"},
       {"65536*65536", 0, "multiplication overflows"},
@@ -82,20 +87,20 @@ TEST(FormulateTest, WrapsAsThirtyTwoBitTwosComplement) {
       {"-2**2", 4, "negation binds tighter than power"},
       {"~(-2147483648)", 2147483647, "complement of the smallest value"},
   };
-  for (const ResultRow& row : rows) EXPECT_EQ(Calc(row.text), row.expected) << row.text << ": " << row.why;
+  ExpectResults(rows);
 }
 
 // Translation accepts these though an operator finds too few operands; each missing one is
 // the empty text, which counts as 0.
 TEST(FormulateTest, OperatorsShortOfOperandsTakeZero) {
-  const ResultRow rows[] = {
+  const std::vector<ResultRow> rows = {
       {"!!1", 1, "tokens ! 1 !: !0 stays at the bottom"},
       {"--1", 0, "tokens @- 1 @-: -0 stays at the bottom"},
       {"!*1", 1, "tokens ! 1 *: !0 times 1"},
       {"~*~1", 2, "tokens ~ 1 ~ *: ~0 times ~1"},
       {"~-5", -1, "tokens ~ 5 @-: the second prefix pops the first, so ~0 stays at the bottom"},
   };
-  for (const ResultRow& row : rows) EXPECT_EQ(Calc(row.text), row.expected) << row.text << ": " << row.why;
+  ExpectResults(rows);
 }
 
 TEST(FormulateTest, TranslatesToPostfixTokens) {
@@ -186,7 +191,7 @@ TEST(FormulateTest, ResolvesNamesThroughTheLocalTable) {
   locals.SetAt("PARTLY", " +12abc");
   locals.SetAt("WIDE", "4294967301");
   locals.SetAt("lower", "9");
-  const ResultRow rows[] = {
+  const std::vector<ResultRow> rows = {
       {"x*2", 10, "names are upper-cased before the lookup"},
       {"rnd10", 7, "RND10 is no random variable"},
       {"REF+1", 1, "a reference value resolves to nothing here"},
@@ -195,8 +200,7 @@ TEST(FormulateTest, ResolvesNamesThroughTheLocalTable) {
       {"lower", 0, "keys are matched after upper-casing the name"},
       {"UNKNOWN+3", 3, "an unknown name is 0"},
   };
-  for (const ResultRow& row : rows)
-    EXPECT_EQ(Calc(row.text, &locals), row.expected) << row.text << ": " << row.why;
+  ExpectResults(rows, &locals);
 }
 
 TEST(FormulateTest, ResolvesOperandTexts) {
