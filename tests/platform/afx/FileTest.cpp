@@ -185,4 +185,31 @@ TEST(CMemFileTest, GrowsReadsAndRefusesWritesWhenFixed) {
   EXPECT_THROW(fixed.Write("abc", 3), CFileException);
 }
 
+TEST_F(FileTest, LogLinesAppendAndTimeFormats) {
+  for (const char* line : {"一行目\n", "second\n"}) {
+    CStdioFile log("log0.txt", CFile::modeCreate | CFile::modeNoTruncate | CFile::typeText | CFile::modeWrite |
+                                   CFile::shareDenyNone);
+    log.SeekToEnd();
+    log.WriteString(line);
+  }
+  EXPECT_EQ(Contents("log0.txt"), "一行目\nsecond\n");
+  CStdioFile in("log0.txt", CFile::modeRead);
+  CString line;
+  ASSERT_TRUE(in.ReadString(line));
+  EXPECT_EQ(line, "一行目");
+  ASSERT_TRUE(in.ReadString(line));
+  EXPECT_EQ(line, "second");
+  EXPECT_FALSE(in.ReadString(line));
+
+  std::tm noon{};
+  noon.tm_year = 2026 - 1900;
+  noon.tm_mon = 0;
+  noon.tm_mday = 2;
+  noon.tm_hour = 3;
+  noon.tm_min = 4;
+  noon.tm_sec = 5;
+  noon.tm_isdst = -1;
+  EXPECT_EQ(CTime(std::mktime(&noon)).Format("%Y/%m/%d %H:%M:%S"), "2026/01/02 03:04:05");
+}
+
 }  // namespace
