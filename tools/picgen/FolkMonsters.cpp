@@ -1,0 +1,2 @@
+#include "tools/picgen/Picture.h"
+std::vector<Sprite> FolkMonsters() { return {}; }
