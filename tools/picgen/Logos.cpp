@@ -47,14 +47,14 @@ Logo TitleLogo()
     const QColor pale(255, 236, 160);
     const QColor night(22, 30, 58);
 
-    const QRectF plaque(14, 40, 702, 242);
+    const QRectF plaque(14, 40, 702, 270);
     logo.layers.push_back({Plaque(plaque, 34), ink});
     logo.layers.push_back({Plaque(plaque.adjusted(8, 8, -8, -8), 28).subtracted(
                                Plaque(plaque.adjusted(18, 18, -18, -18), 22)), gold});
     logo.layers.push_back({Plaque(plaque.adjusted(18, 18, -18, -18), 22), night});
 
     const QPainterPath skeleton = Lettering::Skeleton("GRAVELORN", 0.2);
-    const QRectF textBox(60, 100, 610, 118);
+    const QRectF textBox(60, 112, 610, 124);
     const QPainterPath shadow = Lettering::Outline(skeleton, 0.36);
     const QPainterPath body = Lettering::Outline(skeleton, 0.2);
     // Fit the widest layer and apply the same mapping to the others.
@@ -69,10 +69,10 @@ Logo TitleLogo()
     logo.layers.push_back({Diamond({365, 40}, 44, 38), ink});
     logo.layers.push_back({Diamond({365, 40}, 32, 27), QColor(60, 200, 220)});
     logo.layers.push_back({Diamond({358, 33}, 12, 10), QColor(210, 250, 255)});
-    logo.layers.push_back({Polygon({{150, 236}, {580, 236}, {580, 243}, {150, 243}}), gold});
+    logo.layers.push_back({Polygon({{150, 262}, {580, 262}, {580, 269}, {150, 269}}), gold});
     for (double x : {130.0, 600.0}) {
-        logo.layers.push_back({Diamond({x, 239.5}, 16, 12), gold});
-        logo.layers.push_back({Diamond({x, 239.5}, 8, 6), QColor(200, 40, 60)});
+        logo.layers.push_back({Diamond({x, 265.5}, 16, 12), gold});
+        logo.layers.push_back({Diamond({x, 265.5}, 8, 6), QColor(200, 40, 60)});
     }
     return logo;
 }
