@@ -111,35 +111,49 @@ void FoodShop(QPainter& p)
 {
     Planks(p, QRectF(0, 0, W, H), QColor(96, 62, 36), 64, 3);
     Dice d(5);
-    for (double y : {170.0, 330.0, 490.0}) {
-        Shelf(p, y, 60, 964);
-        for (double x = 80; x < 940; x += d.Next(56, 90)) {
+    for (double y : {170.0, 320.0, 470.0}) {
+        Shelf(p, y, 60, y < 400 ? 964 : 760);
+        for (double x = 80; x < (y < 400 ? 920 : 700); x += d.Next(60, 92)) {
             const int kind = int(d.Next(0, 4));
-            const double h = d.Next(50, 90);
+            const double h = d.Next(50, 80);
             if (kind == 0) { // jar
-                Box(p, QRectF(x, y - h, 40, h), QColor(150, 170, 130, 255));
+                Box(p, QRectF(x, y - h, 40, h), QColor(150, 170, 130));
                 Box(p, QRectF(x - 3, y - h - 10, 46, 12), QColor(120, 80, 40));
-            } else if (kind == 1) { // sack
-                Fill(p, Art::Blob({{x, y}, {x + 4, y - h * 0.6}, {x + 22, y - h}, {x + 40, y - h * 0.6}, {x + 46, y}}),
+            } else if (kind == 1) { // tied sack of grain
+                Fill(p, Art::Blob({{x + 2, y}, {x - 2, y - h * 0.45}, {x + 14, y - h * 0.85}, {x + 32, y - h * 0.85},
+                                   {x + 48, y - h * 0.45}, {x + 44, y}}),
                      QColor(170, 140, 96));
+                Fill(p, Art::Blob({{x + 14, y - h * 0.85}, {x + 10, y - h - 8}, {x + 36, y - h - 8}, {x + 32, y - h * 0.85}}),
+                     QColor(150, 120, 80));
+                p.fillRect(QRectF(x + 12, y - h * 0.9, 22, 5), QColor(90, 60, 30));
             } else if (kind == 2) { // loaves
                 Fill(p, Art::Ellipse(x + 26, y - 16, 28, 16), QColor(200, 140, 70));
                 Fill(p, Art::Ellipse(x + 26, y - 20, 22, 10), QColor(230, 170, 90));
             } else { // lantern-fuel flask
-                Fill(p, Art::Blob({{x + 8, y}, {x + 2, y - h * 0.5}, {x + 20, y - h}, {x + 38, y - h * 0.5}, {x + 32, y}}),
+                Fill(p, Art::Blob({{x + 8, y}, {x, y - h * 0.4}, {x + 14, y - h * 0.7}, {x + 26, y - h * 0.7},
+                                   {x + 40, y - h * 0.4}, {x + 32, y}}),
                      QColor(90, 130, 180));
+                p.fillRect(QRectF(x + 14, y - h, 12, h * 0.32), QColor(90, 130, 180).darker(130));
             }
         }
     }
-    // Tools hung on the right: pickaxe and shovel.
-    p.setPen(QPen(QColor(110, 70, 40), 10, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(860, 560), QPointF(940, 700));
-    p.setPen(QPen(QColor(150, 150, 160), 12, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(QRectF(820, 520, 120, 80), 20 * 16, 140 * 16);
+    // Pickaxe and shovel hung on the wall beside the lowest shelf.
+    p.setPen(QPen(QColor(170, 120, 70), 10, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(820, 420), QPointF(880, 560));
+    p.drawLine(QPointF(940, 410), QPointF(940, 540));
+    Fill(p, Art::Blob({{770, 430}, {820, 404}, {876, 420}, {824, 424}}), QColor(150, 150, 160));
+    Fill(p, Art::Blob({{920, 540}, {960, 540}, {956, 584}, {940, 596}, {924, 584}}), QColor(150, 150, 160));
     Box(p, QRectF(0, 600, W, 168), QColor(80, 48, 26));
     Box(p, QRectF(0, 590, W, 20), QColor(120, 76, 40));
+    // A basket of apples on the counter.
+    Fill(p, Art::Blob({{600, 590}, {590, 540}, {720, 540}, {710, 590}}), QColor(150, 110, 60));
+    for (double x : {612.0, 640.0, 668.0, 696.0, 626.0, 682.0})
+        Fill(p, Art::Ellipse(x, x > 620 && int(x) % 2 == 0 ? 530 : 512, 15, 14), QColor(190, 40, 30));
+    // The shop's lantern on its chain.
+    p.fillRect(QRectF(510, 0, 4, 50), QColor(40, 36, 30));
     Glow(p, {512, 80}, 300, QColor(255, 180, 90), 90);
-    Fill(p, Art::Ellipse(512, 70, 18, 26), QColor(255, 220, 140));
+    Box(p, QRectF(494, 50, 36, 56), QColor(255, 220, 140), QColor(40, 30, 20));
+    p.fillRect(QRectF(490, 46, 44, 8), QColor(40, 36, 30));
     Dim(p, {W, H}, 120);
 }
 
@@ -165,10 +179,21 @@ void WeaponShop(QPainter& p)
         Fill(p, Art::Blob({{x - 40, 190}, {x, 176}, {x + 40, 190}, {x + 34, 270}, {x, 314}, {x - 34, 270}}), c.lighter(125));
         Fill(p, Art::Poly({{x - 8, 190}, {x + 8, 190}, {x + 8, 310}, {x - 8, 310}}), QColor(200, 170, 70));
     }
-    // Armour on its stand.
+    // Armour on its stand: helmet with a visor slit, cuirass, shoulder guards and belt.
     p.fillRect(QRectF(836, 300, 12, 360), QColor(60, 40, 30));
+    p.fillRect(QRectF(790, 650, 104, 14), QColor(60, 40, 30));
     Fill(p, Art::Blob({{770, 250}, {842, 226}, {914, 250}, {900, 400}, {842, 430}, {784, 400}}), QColor(150, 110, 70));
-    Fill(p, Art::Ellipse(842, 196, 36, 38), QColor(170, 176, 190));
+    Fill(p, Art::Blob({{800, 270}, {842, 256}, {884, 270}, {876, 380}, {842, 400}, {808, 380}}), QColor(170, 128, 84));
+    p.fillRect(QRectF(786, 380, 112, 16), QColor(90, 60, 36));
+    Fill(p, Art::Ellipse(842, 388, 10, 9), QColor(200, 170, 70));
+    for (double x : {770.0, 914.0})
+        Fill(p, Art::Ellipse(x, 252, 30, 20), QColor(130, 96, 60));
+    Fill(p, Art::Blob({{806, 210}, {812, 168}, {842, 152}, {872, 168}, {878, 210}, {842, 226}}), QColor(170, 176, 190));
+    p.fillRect(QRectF(816, 188, 52, 8), QColor(30, 30, 40));
+    Fill(p, Art::Blob({{836, 154}, {842, 120}, {856, 110}, {852, 150}}), QColor(170, 40, 40));
+    // A wall torch in its bracket.
+    p.fillRect(QRectF(52, 300, 16, 60), QColor(70, 50, 30));
+    p.fillRect(QRectF(44, 350, 32, 10), QColor(50, 50, 56));
     // Bows on the right wall.
     p.setPen(QPen(QColor(130, 90, 50), 10, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
@@ -176,8 +201,17 @@ void WeaponShop(QPainter& p)
     p.setPen(QPen(QColor(220, 220, 200), 2));
     p.drawLine(QPointF(980, 120), QPointF(980, 440));
     Box(p, QRectF(0, 620, W, 148), QColor(70, 50, 40));
-    Glow(p, {60, 300}, 220, QColor(255, 140, 50), 110);
-    Fill(p, Art::Blob({{46, 300}, {60, 250}, {74, 300}, {60, 316}}), QColor(255, 190, 80));
+    Glow(p, {60, 280}, 220, QColor(255, 140, 50), 110);
+    Fill(p, Art::Blob({{44, 296}, {60, 240}, {76, 296}, {60, 306}}), QColor(255, 150, 50));
+    Fill(p, Art::Blob({{52, 296}, {60, 264}, {68, 296}, {60, 302}}), QColor(255, 230, 130));
+    // An axe and a crossbow laid on the counter.
+    p.setPen(QPen(QColor(110, 70, 40), 12, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(420, 700), QPointF(640, 660));
+    Fill(p, Art::Blob({{600, 630}, {650, 610}, {676, 650}, {660, 700}, {620, 690}}), QColor(170, 176, 190));
+    p.setPen(QPen(QColor(100, 66, 36), 14, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(720, 700), QPointF(900, 700));
+    p.setPen(QPen(QColor(80, 80, 90), 8, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(820, 640, 60, 120), 100 * 16, 160 * 16);
     Dim(p, {W, H}, 110);
 }
 
@@ -273,6 +307,22 @@ void AddFloor(QPainter& p)
     Dim(p, {W, H}, 100);
 }
 
+void Gear(QPainter& p, QPointF c, double r, int teeth, QColor colour)
+{
+    QPainterPath g;
+    for (int i = 0; i < teeth * 2; ++i) {
+        const double a = i * M_PI / teeth, rr = (i % 2) ? r * 0.8 : r;
+        const QPointF q(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a));
+        i ? g.lineTo(q) : g.moveTo(q);
+    }
+    g.closeSubpath();
+    p.setPen(QPen(QColor(20, 16, 16), 4));
+    p.setBrush(colour);
+    p.drawPath(g);
+    p.setBrush(colour.darker(160));
+    p.drawEllipse(c, r * 0.28, r * 0.28);
+}
+
 void RefinerArrival(QPainter& p)
 {
     QLinearGradient cave(0, 0, 0, H);
@@ -280,13 +330,30 @@ void RefinerArrival(QPainter& p)
     cave.setColorAt(1, QColor(40, 24, 16));
     p.fillRect(QRectF(0, 0, W, H), cave);
     Stones(p, QRectF(0, 0, W, 300), QColor(56, 44, 44), 150, 90, 41);
-    // The refiner: a great furnace with a hopper and pipes.
-    const QColor steel(80, 90, 106), brass(170, 130, 60);
-    Box(p, QRectF(300, 250, 424, 420), steel);
-    Fill(p, Art::Poly({{320, 120}, {560, 120}, {500, 250}, {380, 250}}), brass);
-    p.fillRect(QRectF(620, 60, 60, 190), steel.darker(130));
-    for (double y : {300.0, 620.0})
-        p.fillRect(QRectF(300, y, 424, 14), brass);
+    Glow(p, {512, 420}, 460, QColor(255, 120, 40), 90);
+    // The refiner: a great furnace with a hopper of ore, a chimney and pipes.
+    const QColor brass(170, 130, 60);
+    QLinearGradient steel(0, 250, 0, 670);
+    steel.setColorAt(0, QColor(120, 130, 150));
+    steel.setColorAt(1, QColor(50, 56, 70));
+    p.fillRect(QRectF(600, 40, 70, 210), QColor(60, 64, 76));
+    p.fillRect(QRectF(590, 30, 90, 24), brass);
+    p.setPen(QPen(QColor(20, 16, 16), 5));
+    p.setBrush(steel);
+    p.drawRect(QRectF(300, 250, 424, 420));
+    Fill(p, Art::Poly({{320, 130}, {560, 130}, {500, 250}, {380, 250}}), brass);
+    Dice d(51);
+    for (int i = 0; i < 18; ++i) {
+        const QPointF c(d.Next(345, 535), d.Next(112, 134));
+        Fill(p, Art::Ellipse(c.x(), c.y(), d.Next(12, 20), d.Next(9, 13)), QColor(96, 100, 112).darker(int(d.Next(90, 140))));
+    }
+    Fill(p, Art::Ellipse(420, 116, 5, 5), QColor(120, 240, 255));
+    Fill(p, Art::Ellipse(480, 122, 4, 4), QColor(255, 90, 120));
+    for (double y : {300.0, 620.0}) {
+        p.fillRect(QRectF(300, y, 424, 16), brass);
+        for (double x = 316; x < 720; x += 34)
+            Fill(p, Art::Ellipse(x, y + 8, 4, 4), brass.lighter(140));
+    }
     QRadialGradient fire(QPointF(450, 470), 120);
     fire.setColorAt(0, QColor(255, 236, 150));
     fire.setColorAt(0.5, QColor(255, 120, 30));
@@ -294,20 +361,27 @@ void RefinerArrival(QPainter& p)
     p.setPen(QPen(QColor(20, 16, 16), 6));
     p.setBrush(fire);
     p.drawRoundedRect(QRectF(360, 380, 180, 170), 20, 20);
-    Glow(p, {450, 470}, 330, QColor(255, 130, 40), 100);
+    p.setPen(QPen(QColor(30, 24, 24), 8));
+    for (double x : {405.0, 450.0, 495.0})
+        p.drawLine(QPointF(x, 384), QPointF(x, 546));
     Fill(p, Art::Ellipse(630, 400, 50, 50), QColor(220, 214, 196));
     p.setPen(QPen(QColor(200, 30, 30), 6));
     p.drawLine(QPointF(630, 400), QPointF(660, 374));
+    Gear(p, {640, 530}, 56, 12, brass);
+    Gear(p, {700, 470}, 32, 9, brass.darker(120));
     p.setPen(QPen(brass, 30, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(724, 420), QPointF(900, 420));
     p.drawLine(QPointF(900, 405), QPointF(900, 768));
     p.drawLine(QPointF(300, 520), QPointF(120, 520));
     p.drawLine(QPointF(120, 505), QPointF(120, 768));
-    Dice d(51);
-    for (int i = 0; i < 40; ++i)
-        Fill(p, Art::Ellipse(d.Next(330, 700), d.Next(100, 380), 2.5, 2.5), QColor(255, 200, 90));
-    Box(p, QRectF(0, 670, W, 98), QColor(36, 26, 22));
-    Dim(p, {W, H}, 120);
+    // Sparks rising from the chimney.
+    for (int i = 0; i < 30; ++i)
+        Fill(p, Art::Ellipse(635 + d.Next(-40, 40) * (1 + i / 15.0), 24 - d.Next(0, 24), 2.5, 2.5), QColor(255, 200, 90));
+    QLinearGradient floor(0, 670, 0, H);
+    floor.setColorAt(0, QColor(70, 40, 24));
+    floor.setColorAt(1, QColor(24, 16, 14));
+    p.fillRect(QRectF(0, 670, W, 98), floor);
+    Dim(p, {W, H}, 110);
 }
 
 template <void (*Draw)(QPainter&)>
