@@ -107,10 +107,6 @@ void Glint(QPainter& p, QPointF c, double r)
     p.drawEllipse(c, r, r);
 }
 
-} // namespace Art
-
-namespace Art {
-
 void Limb(QPainter& p, const QPainterPath& path, QColor colour, double width)
 {
     Stroke(p, path, Ink, width + 2 * Line);

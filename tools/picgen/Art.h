@@ -33,10 +33,6 @@ void Eye(QPainter& p, QPointF c, double r, QPointF look = {}, QColor iris = Ink)
 // A small hard highlight.
 void Glint(QPainter& p, QPointF c, double r);
 
-} // namespace Art
-
-namespace Art {
-
 // A thick outlined limb or tube along path.
 void Limb(QPainter& p, const QPainterPath& path, QColor colour, double width);
 // A row of teeth between two points, pointing along the normal of the row.
