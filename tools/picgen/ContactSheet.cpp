@@ -7,6 +7,7 @@
 
 #include <emf2svg.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -17,8 +18,8 @@ const QColor Floor(128, 128, 128);
 
 QImage PlayMetafile(const QString& path, QSize size)
 {
-    QImage out(size, QImage::Format_ARGB32);
-    out.fill(QColor(60, 40, 30));
+    QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return out;
@@ -38,6 +39,55 @@ QImage PlayMetafile(const QString& path, QSize size)
     std::free(svg);
     return out;
 }
+
+// Font pixel size for a point size in tenths, as a 96-dpi screen shows it.
+int PixelsOfTenths(int tenths)
+{
+    return std::max(1, tenths * 96 / 720);
+}
+
+int ScaleToRect(const QRect& r, int value)
+{
+    return value * std::max(r.width(), r.height()) * 170 / 600000;
+}
+
+void ShadowedText(QPainter& p, const QRect& r, int flags, const QString& text)
+{
+    p.setPen(Qt::black);
+    p.drawText(r.translated(3, 3), flags, text);
+    p.setPen(Qt::white);
+    p.drawText(r, flags, text);
+}
+
+} // namespace
+
+QImage TownMenuLayout(const QImage& scene, const std::vector<std::pair<Logo, QString>>& logos)
+{
+    QImage out = scene.convertToFormat(QImage::Format_RGB32);
+    const int w = out.width(), h = out.height();
+    QPainter p(&out);
+    if (logos.size() == 2) {
+        const int m = w / 8, l = int(2 * m * 0.4410958904109589) / 2;
+        const int n = w / 10, k = int(2 * n * 0.3062330623306233) / 2;
+        p.drawImage(QPoint(w - w / 30 - 2 * m, h / 30), PlayMetafile(logos[0].second, QSize(2 * m, 2 * l)));
+        p.drawImage(QPoint(w - w / 30 - 2 * n, h - h / 30 - 2 * k), PlayMetafile(logos[1].second, QSize(2 * n, 2 * k)));
+    }
+    QRect t(w / 20, h / 24, w - 2 * (w / 20), h - 2 * (h / 24));
+    QFont title("IPAGothic");
+    title.setPixelSize(PixelsOfTenths(ScaleToRect(t, 2450)));
+    p.setFont(title);
+    ShadowedText(p, t, Qt::AlignLeft | Qt::AlignTop, "街メニュー");
+    t.setTop(t.top() + h / 7);
+    QFont menu("IPAGothic");
+    menu.setPixelSize(PixelsOfTenths(ScaleToRect(t, 1500)));
+    p.setFont(menu);
+    ShadowedText(p, t, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                 "[1] 休憩施設利用\n[2] 食料・道具類購入\n[3] 武器・防具類購入\n[4] 宝石売却\n[5] 骨董品売却\n"
+                 "[6] 迷路階層追加\n[0] 迷路内に移動\n\n数字キーで選択して下さい\nF1キーでゲームの説明が表示されます");
+    return out;
+}
+
+namespace {
 
 void Label(QPainter& p, const QRect& r, const QString& text)
 {
@@ -116,6 +166,7 @@ QImage ContactSheet(const std::vector<SheetEntry>& sprites,
         int x = 380;
         for (const auto& [logo, path] : logoFiles) {
             const QSize shown = logo.size.scaled(560, 260, Qt::KeepAspectRatio);
+            p.fillRect(QRect(QPoint(x, y0 + 10), shown), QColor(60, 40, 30));
             p.drawImage(QPoint(x, y0 + 10), PlayMetafile(path, shown));
             Label(p, QRect(x, y0 + 20 + shown.height(), shown.width(), 40), logo.fileName);
             x += shown.width() + 20;

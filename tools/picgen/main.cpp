@@ -1,17 +1,19 @@
 // picgen: draws every picture of the game and writes the bitmaps, the icon, the
 // two logo metafiles and, on request, a contact sheet.
 //   picgen <repository root> [--sheet <png path>]
+// Beside the sheet it writes <name>-town.png, the town menu as laid out in the game.
 #include "tools/picgen/ContactSheet.h"
 #include "tools/picgen/Logos.h"
 #include "tools/picgen/Picture.h"
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QTextStream>
 
 #include <cstdio>
 
 namespace {
+
+constexpr int TownMenuNumber = 159;
 
 bool Write(const QImage& image, const QString& path)
 {
@@ -71,7 +73,15 @@ int main(int argc, char** argv)
         logos.emplace_back(logo, path);
     }
 
-    if (!sheetPath.isEmpty())
+    if (!sheetPath.isEmpty()) {
         ok &= Write(ContactSheet(entries, scenes, icon, logos), sheetPath);
+        QString townPath = sheetPath;
+        if (townPath.endsWith(".png"))
+            townPath.chop(4);
+        townPath += "-town.png";
+        for (const auto& [scene, image] : scenes)
+            if (scene.number == TownMenuNumber)
+                ok &= Write(TownMenuLayout(image, logos), townPath);
+    }
     return ok ? 0 : 1;
 }
