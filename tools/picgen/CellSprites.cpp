@@ -43,12 +43,15 @@ void DownStairs(QPainter& p)
     Flat(p, hole, QColor(20, 18, 26));
     p.save();
     p.setClipPath(hole);
+    // Steps leading down from the far rim toward the viewer between the shaft's
+    // side walls, narrower and darker as they sink.
+    Flat(p, Poly({{22, 61}, {34, 61}, {34, 91}, {14, 91}}), QColor(70, 64, 60));
+    Flat(p, Poly({{66, 61}, {78, 61}, {86, 91}, {66, 91}}), QColor(56, 50, 48));
     for (int i = 0; i < 5; ++i) {
-        const double y = 91 - i * 7.0;
-        const QColor c = QColor(150, 136, 116).darker(100 + i * 45);
-        Flat(p, Poly({{10.0 + i * 2, y - 7}, {90.0 - i * 2, y - 7}, {90.0 - i * 2, y}, {10.0 + i * 2, y}}), c);
-        Flat(p, Poly({{10.0 + i * 2, y - 7}, {90.0 - i * 2, y - 7}, {90.0 - i * 2, y - 5}, {10.0 + i * 2, y - 5}}),
-             c.lighter(140));
+        const double y = 61 + i * 6.0, l = 34 + i * 1.5, r = 66 - i * 1.5;
+        const QColor c = QColor(176, 160, 136).darker(100 + i * 38);
+        Flat(p, Poly({{l, y}, {r, y}, {r, y + 2.5}, {l, y + 2.5}}), c.lighter(125));
+        Flat(p, Poly({{l, y + 2.5}, {r, y + 2.5}, {r, y + 6}, {l, y + 6}}), c.darker(160));
     }
     p.restore();
     Stroke(p, hole, Ink, Line);

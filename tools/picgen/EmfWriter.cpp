@@ -1,7 +1,6 @@
 // Enhanced-metafile records written by hand, little-endian, in MM_TEXT pixels.
 #include "tools/picgen/EmfWriter.h"
 
-#include <QFile>
 #include <QSaveFile>
 
 #include <algorithm>
