@@ -57,8 +57,9 @@ void Seal(QPainter& p, QColor body, bool pig)
     Shape(p, Blob({{76, 60}, {92, 74}, {88, 80}, {72, 72}}), body.darker(115));
     Shape(p, Ellipse(50, 74, 18, 18), body.lighter(135), 1.6);
     if (pig) {
-        Shape(p, Poly({{30, 28}, {26, 12}, {40, 22}}), body.darker(110), 2);
-        Shape(p, Poly({{70, 28}, {74, 12}, {60, 22}}), body.darker(110), 2);
+        // Floppy pig's ears folded forward.
+        Shape(p, Blob({{28, 28}, {24, 16}, {32, 14}, {42, 22}, {36, 32}}), body.darker(112), 2);
+        Shape(p, Blob({{72, 28}, {76, 16}, {68, 14}, {58, 22}, {64, 32}}), body.darker(112), 2);
         Shape(p, Ellipse(50, 46, 11, 8), QColor(250, 160, 180));
         Flat(p, Ellipse(46, 46, 2.2, 3.4), Ink);
         Flat(p, Ellipse(54, 46, 2.2, 3.4), Ink);
