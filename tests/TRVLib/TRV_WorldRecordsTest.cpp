@@ -3,8 +3,6 @@
 
 #include <vector>
 
-#include "platform/afx/CArchive.h"
-#include "platform/afx/CMemFile.h"
 #include "TRVLib/TRV_ArrangeParty.h"
 #include "TRVLib/TRV_FrameWork.h"
 #include "TRVLib/TRV_Party.h"
@@ -14,6 +12,7 @@
 #include "TRVLib/TRV_Result.h"
 #include "TRVLib/TRV_ResultSet.h"
 #include "TRVLib/TRV_Space.h"
+#include "TrvArchiveBytes.h"
 
 int g_worldDeleted = 0;
 
@@ -35,23 +34,6 @@ class CountedResult : public TRV_Result {
 IMPLEMENT_SERIAL(CountedResult, TRV_Result, 1)
 
 namespace {
-
-template <class T>
-std::vector<BYTE> StoreInto(T& object) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    object.Serialize(ar);
-  }
-  return file.GetData();
-}
-
-template <class T>
-void LoadFrom(T& object, const std::vector<BYTE>& bytes) {
-  CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-  CArchive ar(&file, CArchive::load);
-  object.Serialize(ar);
-}
 
 TRV_PartyMember* NewMember(LPCTSTR name, int row) {
   auto* pMember = new TRV_PartyMember;
@@ -79,11 +61,11 @@ TEST(Party, ArchiveKeepsMembersInOrder) {
   party.SetName("一行");
   party.m_members.Add(NewMember("A", 0));
   party.m_members.Add(NewMember("B", 2));
-  std::vector<BYTE> bytes = StoreInto(party);
+  std::vector<BYTE> bytes = SerializedBytes(party);
   TRV_Party loaded;
   loaded.m_members.Add(NewMember("old", 5));
   g_worldDeleted = 0;
-  LoadFrom(loaded, bytes);
+  LoadSerialized(loaded, bytes);
   EXPECT_EQ(g_worldDeleted, 1) << "the members held before loading are deleted";
   EXPECT_EQ(loaded.GetName(), CString("一行"));
   ASSERT_EQ(loaded.m_members.GetSize(), 2);
@@ -111,11 +93,11 @@ TEST(Party, MembersThatAreNotMembersOrShareACreatureAreRefused) {
   for (const Row& row : rows) {
     TRV_Party party;
     row.fill(party);
-    std::vector<BYTE> bytes = StoreInto(party);
+    std::vector<BYTE> bytes = SerializedBytes(party);
     if (party.m_members.GetSize() == 2) static_cast<TRV_PartyMember*>(party.m_members.GetAt(1))->m_creature = nullptr;
     TRV_Party loaded;
     try {
-      LoadFrom(loaded, bytes);
+      LoadSerialized(loaded, bytes);
       ADD_FAILURE() << row.what << " loaded";
     } catch (const CArchiveException& e) {
       EXPECT_EQ(e.m_cause, row.cause) << row.what;
@@ -130,7 +112,7 @@ TEST(ArrangeParty, ArchivesCountAndBothArrays) {
   arrangement.m_firstPerRow.Add(1);
   arrangement.m_firstPerRow.Add(2);
   std::vector<BYTE> expected = {6, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0};
-  EXPECT_EQ(StoreInto(arrangement), expected);
+  EXPECT_EQ(SerializedBytes(arrangement), expected);
 }
 
 TEST(Results, TextSettersCollapseDoubleDollars) {
@@ -170,11 +152,11 @@ TEST(Results, TheSetOwnsItsResultsAndArchivesThemWithItsTexts) {
     set.Add(new CountedResult);
     set.m_text1 = "one";
     set.m_text2 = "two";
-    bytes = StoreInto(set);
+    bytes = SerializedBytes(set);
   }
   EXPECT_EQ(g_worldDeleted, 2) << "destroying the set deletes its results";
   TRV_ResultSet loaded;
-  LoadFrom(loaded, bytes);
+  LoadSerialized(loaded, bytes);
   ASSERT_EQ(loaded.GetSize(), 2);
   auto* pFirst = static_cast<TRV_Result*>(loaded.GetAt(0));
   EXPECT_EQ(pFirst->m_text, CString("a"));
@@ -203,12 +185,12 @@ TEST(Place, ArchivesNameViewAndCondition) {
   TRV_PlaceObject place;
   place.SetName("町");
   place.m_condition.SetFormula("1+2");
-  std::vector<BYTE> bytes = StoreInto(place);
+  std::vector<BYTE> bytes = SerializedBytes(place);
   TRV_PlaceObject loaded;
-  LoadFrom(loaded, bytes);
+  LoadSerialized(loaded, bytes);
   EXPECT_EQ(loaded.GetName(), CString("町"));
   EXPECT_EQ(loaded.m_view, nullptr);
-  EXPECT_EQ(StoreInto(loaded), bytes);
+  EXPECT_EQ(SerializedBytes(loaded), bytes);
   EXPECT_EQ(loaded.GetContentCount(), 0) << "a place answers the protocol defaults";
   EXPECT_EQ(loaded.AddContent(&place), -1);
 }
