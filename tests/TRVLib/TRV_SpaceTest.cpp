@@ -1,6 +1,7 @@
 // Tests of the world object: construction defaults, system variables, FindObject, Clear and its archive form.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -80,6 +81,13 @@ TEST_F(SpaceTest, ConstructionGivesTheDefaults) {
   ExpectDefaults(m_space, "constructed");
   EXPECT_EQ(SystemVariable(m_space, "PARTY"), CString("#0")) << "the party is made after the constants";
   EXPECT_EQ(SystemVariable(theSpace, "PARTY"), CString("#0"));
+}
+
+TEST(GlobalSpace, StartsWithTheDefaultsAndSavesThem) {
+  ExpectDefaults(theSpace, "theSpace");
+  TRV_Space loaded;
+  LoadSerialized(loaded, SerializedBytes(theSpace));
+  ExpectDefaults(loaded, "theSpace loaded into another space");
 }
 
 TEST_F(SpaceTest, SaveAndLoadKeepsTheDefaults) {
@@ -280,4 +288,19 @@ TEST_F(SpaceTest, OwnedCollectionsRefuseForeignAndSharedObjects) {
       EXPECT_EQ(e.m_cause, row.cause) << row.what;
     }
   }
+}
+
+// At exit other static destructors may delete small objects after theSpace is gone;
+// their pool must still be there.  The child process ends without further destructors.
+TEST(GlobalSpaceDeathTest, PoolsOutliveTheSpaceWhileObjectsRemain) {
+  EXPECT_EXIT(
+      {
+        auto* pLate = new TRV_Time(1);
+        theSpace.~TRV_Space();
+        delete pLate;
+        auto* pAfter = new TRV_Time(2);  // served by the pool that stayed, or the heap
+        delete pAfter;
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
