@@ -37,8 +37,8 @@ struct Bytes {
     return *this;
   }
   Bytes& Null() { return Word(0); }
-  Bytes& Raw(std::initializer_list<BYTE> raw) {
-    b.insert(b.end(), raw);
+  Bytes& Byte(BYTE v) {
+    b.push_back(v);
     return *this;
   }
 };
@@ -46,7 +46,7 @@ struct Bytes {
 // Name, width, height, floor number of a 2 x 1 floor.
 Bytes Header(int width = 2, int height = 1) {
   Bytes h;
-  h.Raw({0}).Int(width).Int(height).Int(-1);
+  h.Byte(0).Int(width).Int(height).Int(-1);
   return h;
 }
 
@@ -154,7 +154,7 @@ TEST(FieldFloorArchive, DugFloorRoundTripsAsAnObject) {
   floor->SetFloorNumber(-4);
   std::unique_ptr<TRV_FieldFloor> copy(CloneBySerialization(floor.get()));
   ASSERT_NE(copy, nullptr);
-  EXPECT_STREQ(static_cast<const char*>(copy->m_name), "4B");
+  EXPECT_STREQ(copy->GetName().GetString(), "4B");
   ASSERT_EQ(copy->GetWidth(), 12);
   ASSERT_EQ(copy->GetHeight(), 9);
   EXPECT_EQ(copy->m_floorNumber, -4);

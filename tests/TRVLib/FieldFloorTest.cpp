@@ -114,7 +114,7 @@ TEST(Threshold, KindAndBlockedPerClassAndDirection) {
   };
   const TRV_Heading dirs[4] = {1, 2, 4, 8};
   for (const Row& r : rows) {
-    CRuntimeClass* cls = CRuntimeClass::FromName(r.name);
+    const CRuntimeClass* cls = CRuntimeClass::FromName(r.name);
     ASSERT_NE(cls, nullptr) << r.name << " is registered";
     ASSERT_TRUE(cls->IsDerivedFrom(RUNTIME_CLASS(TRV_Threshold))) << r.name;
     std::unique_ptr<TRV_Threshold> edge(static_cast<TRV_Threshold*>(cls->CreateObject()));
@@ -149,7 +149,7 @@ TEST(FieldFloor, FloorNumberNames) {
     TRV_FieldFloor f;
     f.SetFloorNumber(r.n);
     EXPECT_EQ(f.m_floorNumber, r.n);
-    EXPECT_STREQ(static_cast<const char*>(f.m_name), r.name) << r.n;
+    EXPECT_STREQ(f.GetName().GetString(), r.name) << r.n;
   }
 }
 

@@ -7,7 +7,7 @@
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CMemFile.h"
 #include "TRVLib/TRV_GridPos.h"
-#include "TRVLib/TRV_PlaceObject.h"
+#include "TRVLib/TRV_Place.h"
 #include "TRVLib/TRV_Position.h"
 #include "TRVLib/TRV_Space.h"
 

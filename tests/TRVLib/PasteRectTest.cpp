@@ -10,6 +10,9 @@
 
 namespace {
 
+// Stands for an event point shared between cells; a paste must never delete it.
+class SharedEvent : public CObject {};
+
 // A 3 x 3 source whose north edges are doors and west edges walls, each lay numbered by its
 // cell index, pasted into a 5 x 5 plain target.
 class PasteRect : public ::testing::Test {
@@ -28,7 +31,7 @@ class PasteRect : public ::testing::Test {
 
   std::unique_ptr<TRV_FieldFloor> m_source;
   std::unique_ptr<TRV_FieldFloor> m_target;
-  CObject m_event;  // stands for a shared event point; must never be deleted
+  SharedEvent m_event;
 };
 
 TEST_F(PasteRect, NoFlagsDropsLaysAndEventPointsOnly) {
