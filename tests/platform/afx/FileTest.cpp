@@ -95,6 +95,30 @@ TEST_F(FileTest, BackslashesBecomeSlashesWhereAFileIsOpened) {
   EXPECT_EQ(Contents("data/0/1.dat"), std::string("\x0C" "Begin of ZQV\x01\0\0\0", 17));
 }
 
+TEST_F(FileTest, ArchiveOnDiskChecksLengthsAgainstTheFile) {
+  {
+    CFile file("big.dat", CFile::modeCreate | CFile::modeWrite);
+    CArchive ar(&file, CArchive::store);
+    ar << CString(std::string(10000, 'x'));
+    const BYTE hugeText[] = {0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x10};  // 2^28 bytes follow, says the prefix
+    ar.Write(hugeText, sizeof hugeText);
+    ar.Close();
+  }
+
+  CFile file("big.dat", CFile::modeRead);
+  CArchive ar(&file, CArchive::load, 4096);
+  CString s;
+  ar >> s;
+  EXPECT_EQ(s.GetLength(), 10000) << "a text across several buffers";
+  try {
+    ar >> s;
+    FAIL() << "a text longer than the file";
+  } catch (const CArchiveException& e) {
+    EXPECT_EQ(e.m_cause, CArchiveException::endOfFile);
+    EXPECT_EQ(e.m_strFileName, "big.dat");
+  }
+}
+
 TEST_F(FileTest, FileFindTellsFilesAndFolders) {
   ASSERT_TRUE(CreateDirectory("data"));
   Put("data/b.dat", "12345");
@@ -183,6 +207,33 @@ TEST(CMemFileTest, GrowsReadsAndRefusesWritesWhenFixed) {
   const BYTE fixedBytes[] = {1, 2};
   CMemFile fixed(fixedBytes, 2);
   EXPECT_THROW(fixed.Write("abc", 3), CFileException);
+}
+
+TEST_F(FileTest, LogLinesAppendAndTimeFormats) {
+  for (const char* line : {"一行目\n", "second\n"}) {
+    CStdioFile log("log0.txt", CFile::modeCreate | CFile::modeNoTruncate | CFile::typeText | CFile::modeWrite |
+                                   CFile::shareDenyNone);
+    log.SeekToEnd();
+    log.WriteString(line);
+  }
+  EXPECT_EQ(Contents("log0.txt"), "一行目\nsecond\n");
+  CStdioFile in("log0.txt", CFile::modeRead);
+  CString line;
+  ASSERT_TRUE(in.ReadString(line));
+  EXPECT_EQ(line, "一行目");
+  ASSERT_TRUE(in.ReadString(line));
+  EXPECT_EQ(line, "second");
+  EXPECT_FALSE(in.ReadString(line));
+
+  std::tm noon{};
+  noon.tm_year = 2026 - 1900;
+  noon.tm_mon = 0;
+  noon.tm_mday = 2;
+  noon.tm_hour = 3;
+  noon.tm_min = 4;
+  noon.tm_sec = 5;
+  noon.tm_isdst = -1;
+  EXPECT_EQ(CTime(std::mktime(&noon)).Format("%Y/%m/%d %H:%M:%S"), "2026/01/02 03:04:05");
 }
 
 }  // namespace
