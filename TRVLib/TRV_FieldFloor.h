@@ -1,7 +1,9 @@
 // TRV_FieldFloor: a floor's grid of cells, addressed with wrap-around on both axes.
 #pragma once
 
-#include "platform/afx/Collections.h"
+#include <utility>
+
+#include "platform/afx/CObArray.h"
 #include "TRVLib/TRV_Block.h"
 #include "TRVLib/TRV_CellRect.h"
 #include "TRVLib/TRV_GenerateObject.h"
@@ -43,6 +45,7 @@ class TRV_FieldFloor : public TRV_GenerateObject {
 
   int GetWidth() const { return m_width; }
   int GetHeight() const { return m_height; }
+  std::pair<int, int> GetSize() const { return {m_width, m_height}; }
   bool HasCells() const { return m_cells != nullptr; }
 
   // x mod width and y mod height, a negative remainder raised by the size.
