@@ -23,6 +23,23 @@ void ZQV_FloorCreator::SetGameFileVersion(int version) { s_gameFileVersion = ver
 
 int ZQV_FloorCreator::GetGameFileVersion() { return s_gameFileVersion; }
 
+void ZQV_FloorCreator::CopyFrom(const ZQV_FloorCreator& other) {
+  m_width = other.m_width;
+  m_height = other.m_height;
+  m_digger = other.m_digger;
+  m_reserved = other.m_reserved;
+  m_variety = other.m_variety;
+  m_enemyClass = other.m_enemyClass;
+  m_enemyDensity = other.m_enemyDensity;
+  m_floorNumber = other.m_floorNumber;
+  m_returnPoint = other.m_returnPoint;
+  m_extra = other.m_extra;
+  m_startX = other.m_startX;
+  m_startY = other.m_startY;
+  m_goalX = other.m_goalX;
+  m_goalY = other.m_goalY;
+}
+
 void ZQV_FloorCreator::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar << m_digger << m_width << m_height;
