@@ -220,6 +220,13 @@ inline std::vector<std::string> CheckCreatedFloor(const ZQV_FloorCreator& c, con
         for (TRV_Heading side : kSides) doors += f.GetThresholdKind(hint->m_x, hint->m_y, side) == ThresholdDoor;
         if (hint->m_value != doors) fault("door hint value");
       }
+      if (hint->m_hintKind == ZQV_HintRoads) {
+        bool open[4];
+        for (int k = 0; k < 4; ++k) open[k] = f.GetThresholdKind(hint->m_x, hint->m_y, kSides[k]) == ThresholdNothing;
+        const int count = open[0] + open[1] + open[2] + open[3];
+        const bool straight = count == 2 && ((open[0] && open[2]) || (open[1] && open[3]));
+        if (hint->m_value != (straight ? 5 : count)) fault("road hint value");
+      }
       const bool wantsMap = hint->m_hintKind == ZQV_HintPlace || hint->m_hintKind == ZQV_HintGround;
       if (wantsMap != (hint->m_smallMap != nullptr)) fault("small map where none belongs, or missing");
       if (hint->m_smallMap) {
