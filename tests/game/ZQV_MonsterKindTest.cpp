@@ -10,7 +10,8 @@ namespace {
 std::set<int> KindsWhere(bool (ZQV_MonsterKind::*predicate)() const) {
   std::set<int> kinds;
   for (int i = 0; MonsterKindTable[i].name; ++i) {
-    if ((MonsterKindTable[i].*predicate)()) kinds.insert(i);
+    const ZQV_MonsterKind& kind = MonsterKindTable[i];  // (table[i].*p)() trips GCC's bounds check
+    if ((kind.*predicate)()) kinds.insert(i);
   }
   return kinds;
 }
