@@ -1,6 +1,7 @@
 // ZQV_FloorCreator: archive form and CreateFloor, which carves, marks and fills a new floor.
 #include "game/ZQV_FloorCreator.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "TRVLib/TRV_ComplexDigger.h"
@@ -225,9 +226,10 @@ void MeasureFloor(const TRV_FieldFloor& floor, int& bendShare, int& wallShare) {
       if (blocked == 3 || (blocked == 2 && n != s)) ++bends;
     }
   }
-  const int edges = 2 * w * h - w - h;
-  wallShare = Clamp10000((closedSides - edges) * 10000 / edges);
-  bendShare = Clamp10000(bends * 10000 / (w * h));
+  // 64-bit products: a floor of the largest size has more than 200000 sides.
+  const std::int64_t edges = std::int64_t{2} * w * h - w - h;
+  wallShare = Clamp10000(static_cast<int>((closedSides - edges) * 10000 / edges));
+  bendShare = Clamp10000(static_cast<int>(std::int64_t{bends} * 10000 / (w * h)));
 }
 
 }  // namespace
