@@ -1,4 +1,4 @@
-// Shared helpers of the game tests: archive round trips, a scripted generator, reachability.
+// Shared helpers of the game tests: object round trips, a scripted generator, reachability.
 #pragma once
 
 #include <deque>
@@ -8,29 +8,9 @@
 #include "TRVLib/TRV_Random.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CMemFile.h"
+#include "TRVLib/TrvArchiveBytes.h"
 
 namespace game_test {
-
-// The bytes an object's own Serialize writes (no object tag).
-template <class T>
-std::vector<BYTE> StoreMember(T& object) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    object.Serialize(ar);
-    ar.Close();
-  }
-  return file.GetData();
-}
-
-// Reads the bytes into the object with its own Serialize; returns the bytes left unread.
-template <class T>
-ULONGLONG LoadMember(T& object, const std::vector<BYTE>& bytes) {
-  CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-  CArchive ar(&file, CArchive::load);
-  object.Serialize(ar);
-  return ar.GetBytesLeft();
-}
 
 // Writes the object as an object reference and reads it back as one (caller owns it).
 template <class T>

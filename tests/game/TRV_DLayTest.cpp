@@ -43,7 +43,7 @@ TEST(TRV_DLayTest, ArchiveFormDerivedByHand) {
       2, 0, 0, 0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,                // two stamps, low half first
       0, 0,                                                                                  // no buried items
   };
-  EXPECT_EQ(game_test::StoreMember(lay), expected);
+  EXPECT_EQ(SerializedBytes(lay), expected);
 }
 
 TEST(TRV_DLayTest, RoundTripKeepsEverythingButTheScreenRectangle) {
@@ -104,7 +104,7 @@ TEST(ZQV_EnemyTest, ConstructionAndArchiveOrder) {
   enemy.m_position.Set(7, 8, HeadingEast);
   enemy.m_flags = ZQV_EnemyProvoked | ZQV_EnemyHeld;
   enemy.m_ambushGoal.Set(9, 10, HeadingSouth);
-  std::vector<BYTE> bytes = game_test::StoreMember(enemy);
+  std::vector<BYTE> bytes = SerializedBytes(enemy);
   ASSERT_EQ(bytes.size(), 8u * 4 + 2 + 3 * 4);
   std::vector<int> head = game_test::Ints(std::vector<BYTE>(bytes.begin(), bytes.begin() + 32));
   std::vector<int> tail = game_test::Ints(std::vector<BYTE>(bytes.begin() + 34, bytes.end()));

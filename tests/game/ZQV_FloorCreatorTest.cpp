@@ -49,47 +49,49 @@ TEST_F(FloorCreatorTest, ConstructedDefaults) {
 TEST_F(FloorCreatorTest, ArchiveFormIsFourteenIntsDiggerFirst) {
   ZQV_FloorCreator c;
   Fill(c);
-  const std::vector<BYTE> bytes = game_test::StoreMember(c);
+  const std::vector<BYTE> bytes = SerializedBytes(c);
   EXPECT_EQ(game_test::Ints(bytes), (std::vector<int>{2, 9, 7, 11, -1, 3, 4, 1, 2, 8, 6, 41, 1, 77}));
 
   ZQV_FloorCreator::SetGameFileVersion(3);
   ZQV_FloorCreator back;
-  EXPECT_EQ(game_test::LoadMember(back, bytes), 0u) << "all 56 bytes read";
-  EXPECT_EQ(game_test::StoreMember(back), bytes);
+  LoadSerialized(back, bytes);
+  EXPECT_EQ(SerializedBytes(back), bytes);
 }
 
 TEST_F(FloorCreatorTest, GameFilesBeforeVersionThreeHoldFiftyTwoBytes) {
+  ZQV_FloorCreator c;
+  Fill(c);
+  std::vector<BYTE> bytes = SerializedBytes(c);
+  bytes.resize(52);
   for (int version : {0, 1, 2}) {
-    ZQV_FloorCreator c;
-    Fill(c);
-    std::vector<BYTE> bytes = game_test::StoreMember(c);
-    bytes.resize(52);
-    bytes.insert(bytes.end(), {0xAA, 0xBB, 0xCC, 0xDD});  // what follows in the file
     ZQV_FloorCreator::SetGameFileVersion(version);
     ZQV_FloorCreator back;
     back.m_extra = 5;
-    EXPECT_EQ(game_test::LoadMember(back, bytes), 4u) << "version " << version << " reads 52 bytes";
+    EXPECT_NO_THROW(LoadSerialized(back, bytes)) << "version " << version << " reads no more than 52 bytes";
     EXPECT_EQ(back.m_extra, 0) << "version " << version;
-    EXPECT_EQ(back.m_returnPoint, 1);
+    EXPECT_EQ(back.m_returnPoint, 1) << "the last of the 52 bytes";
     EXPECT_EQ(back.m_goalY, 6);
   }
+  ZQV_FloorCreator::SetGameFileVersion(3);
+  ZQV_FloorCreator back;
+  EXPECT_THROW(LoadSerialized(back, bytes), CArchiveException) << "version 3 wants 56";
 }
 
 TEST_F(FloorCreatorTest, TruncatedCreatorIsDamage) {
   ZQV_FloorCreator c;
   Fill(c);
-  std::vector<BYTE> bytes = game_test::StoreMember(c);
+  std::vector<BYTE> bytes = SerializedBytes(c);
   bytes.resize(30);
   ZQV_FloorCreator::SetGameFileVersion(3);
   ZQV_FloorCreator back;
-  EXPECT_THROW(game_test::LoadMember(back, bytes), CArchiveException);
+  EXPECT_THROW(LoadSerialized(back, bytes), CArchiveException);
 }
 
 TEST_F(FloorCreatorTest, CopyFromTakesEveryParameter) {
   ZQV_FloorCreator c, copy;
   Fill(c);
   copy.CopyFrom(c);
-  EXPECT_EQ(game_test::StoreMember(copy), game_test::StoreMember(c));
+  EXPECT_EQ(SerializedBytes(copy), SerializedBytes(c));
 }
 
 TEST_F(FloorCreatorTest, RefusesWhatCannotBeAFloor) {

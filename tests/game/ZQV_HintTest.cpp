@@ -155,7 +155,7 @@ TEST(ZQV_HintTest, ArchiveFormAndSmallMap) {
 
 TEST(ZQV_HintTest, SmallMapOfAnotherClassIsDamage) {
   std::unique_ptr<ZQV_Hint> hint(MakeHint(ZQV_HintPlace, 0, 0));
-  std::vector<BYTE> bytes = game_test::StoreMember(*hint);
+  std::vector<BYTE> bytes = SerializedBytes(*hint);
   bytes.resize(bytes.size() - 2);  // drop the null tag, write an item in its place
   CMemFile file;
   file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
@@ -166,7 +166,7 @@ TEST(ZQV_HintTest, SmallMapOfAnotherClassIsDamage) {
     ar.Close();
   }
   ZQV_Hint loaded;
-  EXPECT_THROW(game_test::LoadMember(loaded, file.GetData()), CArchiveException);
+  EXPECT_THROW(LoadSerialized(loaded, file.GetData()), CArchiveException);
   EXPECT_EQ(loaded.m_smallMap, nullptr);
 }
 

@@ -196,7 +196,7 @@ TEST(ZQV_ItemTest, ArchiveFormIsSixIntsCountBeforeFlags) {
   ZQV_Item item(ZQV_ItemBow, 2, MakeGrade(1, 4), 6);
   item.m_flags = ZQV_ItemLoaded | ZQV_ItemRepaired;
   item.m_count = 33;
-  const std::vector<BYTE> bytes = game_test::StoreMember(item);
+  const std::vector<BYTE> bytes = SerializedBytes(item);
   EXPECT_EQ(game_test::Ints(bytes), (std::vector<int>{6, ZQV_ItemBow, 2, 0x01000004, 33, 5}));
 
   std::unique_ptr<ZQV_Item> back(game_test::RoundTripObject(&item));
@@ -236,10 +236,10 @@ TEST(ZQV_ItemArrayTest, RoundTripKeepsElementsAndRefusesForeignClasses) {
   CObArray foreign;
   ZQV_ItemArray inner;
   foreign.Add(&inner);
-  const std::vector<BYTE> bytes = game_test::StoreMember(foreign);
+  const std::vector<BYTE> bytes = SerializedBytes(foreign);
   foreign.RemoveAll();
   ZQV_ItemArray loaded;
-  EXPECT_THROW(game_test::LoadMember(loaded, bytes), CArchiveException);
+  EXPECT_THROW(LoadSerialized(loaded, bytes), CArchiveException);
   EXPECT_EQ(loaded.GetSize(), 0);
 }
 
