@@ -137,6 +137,23 @@ TEST_F(SpaceTest, ATruncatedArchiveAlwaysRaises) {
   EXPECT_EQ(loaded.m_clock->GetValue(), 12345);
 }
 
+TEST_F(SpaceTest, AFailedLoadLeavesAPlaceOwnedElsewhereAlone) {
+  TRV_PlaceObject elsewhere;
+  elsewhere.SetName("ELSEWHERE");
+  m_space.m_place = &elsewhere;
+  std::vector<BYTE> bytes = SerializedBytes(m_space);
+  for (std::size_t n : {std::size_t{0}, std::size_t{3}, bytes.size() - 1}) {
+    TRV_Space loaded;
+    loaded.m_place = &elsewhere;
+    std::vector<BYTE> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
+    EXPECT_THROW(LoadSerialized(loaded, cut), CException) << "cut at " << n;
+    EXPECT_TRUE(loaded.m_place == nullptr || loaded.m_place == &elsewhere) << "cut at " << n << ": no dangling place";
+    loaded.m_place = nullptr;
+  }
+  EXPECT_EQ(elsewhere.GetName(), CString("ELSEWHERE")) << "never deleted by a failed load";
+  m_space.m_place = nullptr;
+}
+
 TEST_F(SpaceTest, TimeVariablesFollowTheClock) {
   struct Row { LONGLONG seconds; const char* year; const char* month; const char* day; const char* hour;
                const char* minute; const char* second; };
