@@ -69,7 +69,8 @@ ESLError FlatOutDevice::Open(EWaveMixingServer& server, DWORD, DWORD channels, D
     while (m_running.load()) {
       server.Render(out.data(), m_period);
       m_renders.fetch_add(1);
-      std::this_thread::yield();
+      // A short pause between periods lets the game thread take the mixer's lock.
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
   });
   return nullptr;

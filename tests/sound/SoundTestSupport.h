@@ -34,8 +34,8 @@ void WriteBytes(const std::string& path, const std::string& bytes);
 // Interleaved 16-bit samples of a whole file, decoded with libvorbisfile alone.
 std::vector<std::int16_t> DecodeAll(const std::string& path);
 
-// A device whose thread renders period frames again and again, as fast as it can
-// (yielding between calls), until closed.
+// A device whose thread renders period frames again and again, many times faster
+// than real time (50 us apart), until closed.
 class FlatOutDevice : public EAudioDevice {
  public:
   ~FlatOutDevice() override { Close(); }

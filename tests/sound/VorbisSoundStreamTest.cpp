@@ -191,7 +191,9 @@ TEST_F(VorbisSoundStreamTest, StopAndCloseOfAPlayingLoopReturnWithinASecondWhile
     ASSERT_EQ(nullptr, stream->Open(&file, SoundLoadCopyFile));
     ASSERT_EQ(nullptr, stream->Play(0, 1, nullptr, 33, 0));
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    if (round % 2) EXPECT_LT(MillisecondsOf([&] { stream->Stop(); }), 1000);
+    if (round % 2) {
+      EXPECT_LT(MillisecondsOf([&] { stream->Stop(); }), 1000);
+    }
     EXPECT_LT(MillisecondsOf([&] { stream.reset(); }), 1000);
   }
   EXPECT_EQ(0u, running.GetRecordCount());

@@ -108,7 +108,9 @@ TEST_F(MixingServerTest, OutputIsTheSaturatedSumOfItsInputsScaledByVolume) {
       saturated += sum > 32767 || sum < -32768;
       ASSERT_EQ(std::clamp(sum, -32768, 32767), out[i]) << row.why << ", sample " << i;
     }
-    if (row.volumeA == 1.0f) EXPECT_GT(saturated, 0) << "the data reaches the saturation limits";
+    if (row.volumeA == 1.0f) {
+      EXPECT_GT(saturated, 0) << "the data reaches the saturation limits";
+    }
   }
 }
 
@@ -119,7 +121,10 @@ TEST_F(MixingServerTest, NextBlockIsAskedForBeforeTheLastQueuedOneIsHandedBack) 
   while (sound.IsPlaying() && rendered < 40 * 300 + 4096) {
     Render(m_server, 1024);
     rendered += 1024;
-    if (sound.m_given < 40) EXPECT_GE(sound.m_given * 300u - rendered, LeadFrames) << "after " << rendered << " frames";
+    if (sound.m_given < 40) {
+      const long queuedAhead = static_cast<long>(sound.m_given) * 300 - static_cast<long>(rendered);
+      EXPECT_GE(queuedAhead, static_cast<long>(LeadFrames)) << "after " << rendered << " frames";
+    }
   }
   EXPECT_FALSE(sound.m_handedBackWithNothingQueued) << "a block was handed back while none followed it";
   EXPECT_EQ(40, sound.m_handedBack);
