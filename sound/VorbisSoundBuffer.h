@@ -1,18 +1,10 @@
-// A channel's Ogg Vorbis sound: a streaming source and the file it was opened from.
+// A channel's Ogg Vorbis sound, streamed by VorbisSoundStream.
 #pragma once
 
-#include "platform/gls/ERawFile.h"
-#include "sound/KitSoundBuffer.h"
+#include "sound/StreamedSoundBuffer.h"
 #include "sound/VorbisSoundStream.h"
 
-class VorbisSoundBuffer : public KitSoundBuffer<VorbisSoundStream> {
+class VorbisSoundBuffer : public StreamedSoundBuffer<VorbisSoundStream> {
  public:
-  explicit VorbisSoundBuffer(EWaveMixingServer* server) : KitSoundBuffer(server) {}
-  // The source goes first: it may still read the file until it is stopped.
-  ~VorbisSoundBuffer() override;
-
-  SoundResult Open(const char* fileName, SoundLoadMode mode) override;
-
- private:
-  ERawFile m_file;
+  using StreamedSoundBuffer::StreamedSoundBuffer;
 };

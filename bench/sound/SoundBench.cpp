@@ -18,8 +18,13 @@ constexpr DWORD SecondFrames = 44100;
 
 std::string Asset(const std::string& name) { return std::string(GRAVELORN_SOURCE_DIR) + "/assets/" + name; }
 
-void RenderOneSecond(EWaveMixingServer& server, std::vector<std::int16_t>& out) {
-  for (DWORD done = 0; done < SecondFrames; done += Period) server.Render(out.data(), Period);
+// Renders one second of output per iteration.
+void RenderSeconds(benchmark::State& state, EWaveMixingServer& server) {
+  std::vector<std::int16_t> out(Period * 2);
+  for (auto _ : state) {
+    for (DWORD done = 0; done < SecondFrames; done += Period) server.Render(out.data(), Period);
+    benchmark::DoNotOptimize(out.data());
+  }
 }
 
 // realtime_share: seconds of CPU spent per second of sound; below 1 keeps up, and the
@@ -39,11 +44,7 @@ void BM_MixMusicAndFourteenEffects(benchmark::State& state) {
   SoundChannel channel = SoundChannelFirstEffect;
   for (const char* name : effects)
     sound.Play(channel++, Asset(std::string("se/") + name + ".ogg").c_str(), true, SoundLoadCopyFile);
-  std::vector<std::int16_t> out(Period * 2);
-  for (auto _ : state) {
-    RenderOneSecond(*sound.GetMixingServer(), out);
-    benchmark::DoNotOptimize(out.data());
-  }
+  RenderSeconds(state, *sound.GetMixingServer());
   SetRealTimeShare(state);
 }
 BENCHMARK(BM_MixMusicAndFourteenEffects)->Unit(benchmark::kMillisecond);
@@ -53,11 +54,7 @@ void BM_MixFifteenDecodedSounds(benchmark::State& state) {
   sound.RegisterDefaultFactories();
   for (SoundChannel c = 0; c < 15; ++c)
     sound.Play(c == 0 ? 0 : c + 1, Asset("bgm/town.ogg").c_str(), true, SoundLoadDecodeAll);
-  std::vector<std::int16_t> out(Period * 2);
-  for (auto _ : state) {
-    RenderOneSecond(*sound.GetMixingServer(), out);
-    benchmark::DoNotOptimize(out.data());
-  }
+  RenderSeconds(state, *sound.GetMixingServer());
   SetRealTimeShare(state);
 }
 BENCHMARK(BM_MixFifteenDecodedSounds)->Unit(benchmark::kMillisecond);
@@ -68,11 +65,7 @@ void BM_StreamingDecodeThroughput(benchmark::State& state) {
   VorbisSoundBuffer buffer(&server);
   buffer.Open(Asset("bgm/town.ogg").c_str(), SoundLoadCopyFile);
   buffer.Play(true);
-  std::vector<std::int16_t> out(Period * 2);
-  for (auto _ : state) {
-    RenderOneSecond(server, out);
-    benchmark::DoNotOptimize(out.data());
-  }
+  RenderSeconds(state, server);
   state.SetBytesProcessed(state.iterations() * SecondFrames * 4);
   SetRealTimeShare(state);
 }

@@ -171,21 +171,17 @@ ESLError EWaveMixingServer::RemoveSound(EWaveSound* sound) {
   return nullptr;
 }
 
-ESLError EWaveMixingServer::PauseSound(EWaveSound* sound) {
+ESLError EWaveMixingServer::SetPaused(EWaveSound* sound, bool paused) {
   std::lock_guard<std::recursive_mutex> guard(m_lock);
   Voice* voice = FindVoice(sound);
   if (!voice) return "再生中ではありません。";
-  voice->paused = true;
+  voice->paused = paused;
   return nullptr;
 }
 
-ESLError EWaveMixingServer::RestartSound(EWaveSound* sound) {
-  std::lock_guard<std::recursive_mutex> guard(m_lock);
-  Voice* voice = FindVoice(sound);
-  if (!voice) return "再生中ではありません。";
-  voice->paused = false;
-  return nullptr;
-}
+ESLError EWaveMixingServer::PauseSound(EWaveSound* sound) { return SetPaused(sound, true); }
+
+ESLError EWaveMixingServer::RestartSound(EWaveSound* sound) { return SetPaused(sound, false); }
 
 bool EWaveMixingServer::IsSoundActive(EWaveSound* sound) {
   std::lock_guard<std::recursive_mutex> guard(m_lock);
@@ -230,6 +226,17 @@ bool EWaveMixingServer::MixVoice(Voice& voice, DWORD frames, EWaveBlockRecord*& 
     return !voice.ended;
   };
 
+  auto accumulate = [&](DWORD frame, std::int32_t left, std::int32_t right) {
+    left = (left * gainLeft) >> 16;
+    right = (right * gainRight) >> 16;
+    if (mono) {
+      mix[frame] += (left + right) / 2;
+    } else {
+      mix[2 * frame] += left;
+      mix[2 * frame + 1] += right;
+    }
+  };
+
   DWORD out = 0;
   while (out < frames) {
     if (!retirePlayed() || voice.queue.empty()) break;
@@ -240,14 +247,7 @@ bool EWaveMixingServer::MixVoice(Voice& voice, DWORD frames, EWaveBlockRecord*& 
       const DWORD n = std::min(frames - out, blockFrames - voice.frameInFront);
       for (DWORD k = 0; k < n; ++k, ++out) {
         voice.ReadFrame(front, voice.frameInFront + k, left, right);
-        left = (left * gainLeft) >> 16;
-        right = (right * gainRight) >> 16;
-        if (mono) {
-          mix[out] += (left + right) / 2;
-        } else {
-          mix[2 * out] += left;
-          mix[2 * out + 1] += right;
-        }
+        accumulate(out, left, right);
       }
       voice.frameInFront += n;
       continue;
@@ -260,14 +260,7 @@ bool EWaveMixingServer::MixVoice(Voice& voice, DWORD frames, EWaveBlockRecord*& 
     const std::int64_t f = voice.fraction;
     left += static_cast<std::int32_t>(((nextLeft - left) * f) >> 32);
     right += static_cast<std::int32_t>(((nextRight - right) * f) >> 32);
-    left = (left * gainLeft) >> 16;
-    right = (right * gainRight) >> 16;
-    if (mono) {
-      mix[out] += (left + right) / 2;
-    } else {
-      mix[2 * out] += left;
-      mix[2 * out + 1] += right;
-    }
+    accumulate(out, left, right);
     ++out;
     const std::uint64_t position = voice.fraction + voice.step;
     voice.frameInFront += static_cast<DWORD>(position >> 32);

@@ -77,6 +77,7 @@ class EWaveMixingServer : public ESLObject {
   struct Voice;
 
   Voice* FindVoice(EWaveSound* sound);
+  ESLError SetPaused(EWaveSound* sound, bool paused);
   void FreeRecord(EWaveBlockRecord* record);
   // Hands one block back to its sound and frees the record if the sound kept it.
   void HandBack(EWaveSound* sound, EWaveBlockRecord* record);
