@@ -135,7 +135,9 @@ std::vector<MelodyNote> ComposeMelody(const Piece& piece, Rng& rng) {
       }
       if (strong || closing) pitch = NearestInSet(chord, piece.key, pitch);
       else pitch = NearestInSet(scale, piece.key, pitch);
-      pitch = std::clamp(pitch, low, high);
+      // Out of range by an octave keeps the note in its scale and chord.
+      while (pitch < low) pitch += 12;
+      while (pitch > high) pitch -= 12;
       if (phrase == 0) {
         if (contour.size() <= index) contour.resize(index + 1, 0);
         contour[index] = pitch - (piece.key + 4);
@@ -225,7 +227,7 @@ void Arrange(const Piece& piece, StereoBuffer& out) {
 }
 
 std::vector<Piece> Pieces() {
-  // Keys: F major, A minor, D minor, D dorian, E minor, C minor, G major.
+  // Keys: C major, A minor, D minor, D dorian, E minor, C minor, G major.
   return {
       {"town", 96, 72, MajorScale,
        {Major(0), Minor(9), Major(5), Major(7), Major(0), Minor(9), Min7(2), Dom7(7),
