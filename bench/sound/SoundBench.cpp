@@ -35,16 +35,27 @@ void SetRealTimeShare(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * SecondFrames);
 }
 
+// The game's load at its busiest: the music streaming on channel 0 and an effect
+// streaming on each of the channels 2 to 15; an effect that has ended is started again
+// between the measured seconds.
 void BM_MixMusicAndFourteenEffects(benchmark::State& state) {
   SoundManager sound(std::make_unique<EManualAudioDevice>());
   sound.RegisterDefaultFactories();
-  const char* effects[] = {"hit1", "miss1", "guard1", "bomb", "acid", "digger", "syaberu",
-                           "pickaxe", "gas", "return", "stairs", "openbox", "get_jewel", "total"};
+  const char* effects[] = {"digger", "bomb", "acid", "gas", "return", "get_unique", "total",
+                           "stairs", "openbox", "grenade", "fallwall", "enemy_dead2", "get_jewel", "syaberu"};
   sound.Play(SoundChannelMusic, Asset("bgm/m_lot.ogg").c_str(), true, SoundLoadCopyFile);
-  SoundChannel channel = SoundChannelFirstEffect;
-  for (const char* name : effects)
-    sound.Play(channel++, Asset(std::string("se/") + name + ".ogg").c_str(), true, SoundLoadCopyFile);
-  RenderSeconds(state, *sound.GetMixingServer());
+  std::vector<std::int16_t> out(Period * 2);
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (SoundChannel c = SoundChannelFirstEffect; c <= SoundChannelLastEffect; ++c) {
+      if (!sound.IsPlaying(c))
+        sound.Play(c, Asset(std::string("se/") + effects[c - SoundChannelFirstEffect] + ".ogg").c_str(), false,
+                   SoundLoadCopyFile);
+    }
+    state.ResumeTiming();
+    for (DWORD done = 0; done < SecondFrames; done += Period) sound.GetMixingServer()->Render(out.data(), Period);
+    benchmark::DoNotOptimize(out.data());
+  }
   SetRealTimeShare(state);
 }
 BENCHMARK(BM_MixMusicAndFourteenEffects)->Unit(benchmark::kMillisecond);
