@@ -92,7 +92,7 @@ TEST(SoundFilesTest, EveryEffectIsAShortSoundThatStartsAndEndsQuietly) {
     EXPECT_GE(f.Seconds(), 0.1) << name;
     EXPECT_LE(f.Seconds(), 1.5) << name;
     EXPECT_LT(f.PeakDb(), -0.5) << name << ": no clipping";
-    EXPECT_GT(f.PeakDb(), -6.0) << name;
+    EXPECT_GT(f.PeakDb(), -9.0) << name;
     EXPECT_GT(f.RmsDb(), -30.0) << name;
     for (std::size_t i : {std::size_t{0}, std::size_t{1}, f.samples.size() - 2, f.samples.size() - 1})
       EXPECT_LT(std::abs(f.samples[i]), 1500) << name << ": an edge starts or ends with a click, sample " << i;

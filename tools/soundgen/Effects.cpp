@@ -260,7 +260,7 @@ StereoBuffer RenderEffect(const std::string& name) {
   it->second.render(out, rng);
   Reverb(0.025, 0.6, 0.4).Apply(out, 0.12f);
   out.FadeEdges(0.002, 0.03);
-  out.NormalizePeak(0.7f);
+  out.NormalizePeak(0.5f);
   return out;
 }
 

@@ -275,7 +275,7 @@ StereoBuffer RenderMusic(const std::string& name) {
     StereoBuffer out(static_cast<std::size_t>(seconds * SampleRate), true);
     Arrange(piece, out);
     Reverb(0.037, 0.78, 0.35).Apply(out, 0.22f);
-    out.NormalizePeak(0.5f);
+    out.NormalizePeak(0.4f);
     return out;
   }
   return StereoBuffer(0, false);
