@@ -34,8 +34,6 @@ class TRV_FieldFloor : public TRV_GenerateObject {
 
   TRV_FieldFloor() = default;
   ~TRV_FieldFloor() override;
-  TRV_FieldFloor(const TRV_FieldFloor&) = delete;
-  TRV_FieldFloor& operator=(const TRV_FieldFloor&) = delete;
 
   void Serialize(CArchive& ar) override;
   // Frees the old cells, then allocates width x height empty cells (none unless both are >= 1).
