@@ -27,7 +27,7 @@ void FillCreator(ZQV_FloorCreator& c, int w, int h, int seed) {
   c.m_height = h;
   c.m_variety = seed % 3 == 0 ? 0 : seed % 3 == 1 ? 1 : -1;
   c.m_enemyClass = seed % 5;
-  c.m_enemyDensity = (seed / 5) % 5;
+  c.m_enemyDensity = (seed / 2) % 5;
   c.m_floorNumber = seed % 7;
   c.m_returnPoint = seed % 2;
   c.m_startX = seed % 4 == 0 ? 0 : -1;
