@@ -166,4 +166,23 @@ TEST(FloorCreationSweepTest, PreviousRefinerBecomesTheWayDown) {
   }
 }
 
+TEST(FloorCreationSweepTest, FloorsBelowTheGameSizesStillHoldTogether) {
+  for (int w = 1; w <= 4; ++w) {
+    for (int h = 1; h <= 4; ++h) {
+      if (w * h < 2) continue;
+      for (int seed = 0; seed < 10; ++seed) {
+        theRandom.SetSeed(seed + 100 * w + h);
+        ZQV_FloorCreator c;
+        FillCreator(c, w, h, seed);
+        c.m_returnPoint = 0;  // the smallest have no plain cell to spare
+        Built b = Build(c);
+        ASSERT_TRUE(b.floor && b.map) << w << "x" << h;
+        const auto faults = CheckCreatedFloor(c, *b.floor, *b.map);
+        ASSERT_TRUE(faults.empty()) << w << "x" << h << " seed " << seed << " digger " << c.m_digger << ": "
+                                    << faults.front();
+      }
+    }
+  }
+}
+
 }  // namespace
