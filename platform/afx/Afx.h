@@ -1,0 +1,21 @@
+// The whole platform core in one include, with the generator poison last.
+#pragma once
+
+#include "platform/afx/AfxTypes.h"
+#include "platform/afx/AtomicFile.h"
+#include "platform/afx/CArchive.h"
+#include "platform/afx/CArray.h"
+#include "platform/afx/CException.h"
+#include "platform/afx/CFile.h"
+#include "platform/afx/CFileFind.h"
+#include "platform/afx/CMapStringToOb.h"
+#include "platform/afx/CMapStringToString.h"
+#include "platform/afx/CMemFile.h"
+#include "platform/afx/CObArray.h"
+#include "platform/afx/CObject.h"
+#include "platform/afx/CPtrArray.h"
+#include "platform/afx/CStringArray.h"
+#include "platform/afx/CString.h"
+#include "platform/afx/Cp932.h"
+#include "platform/afx/MessageBox.h"
+#include "platform/afx/Forbidden.h"

@@ -1,0 +1,4 @@
+// CPtrArray's run-time class record.
+#include "platform/afx/CPtrArray.h"
+
+IMPLEMENT_DYNAMIC(CPtrArray, CObject)
