@@ -13,17 +13,9 @@
 #include "TRVLib/TRV_Reference.h"
 #include "TRVLib/TRV_Status.h"
 #include "TRVLib/TRV_Time.h"
+#include "TrvArchiveBytes.h"
 
 namespace {
-
-std::vector<BYTE> StoreObject(const CObject* pObject) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    ar.WriteObject(pObject);
-  }
-  return file.GetData();
-}
 
 // Counts its own destruction, to show which map operations delete values.
 class CountedObject : public TRV_Object {
@@ -48,7 +40,7 @@ TEST(ObjectRoots, PlainObjectsHaveNoCaption) {
 TEST(ObjectRoots, ObjectsSerialiseTheirNameOnly) {
   TRV_GenerateObject object;
   object.SetName("ab");
-  std::vector<BYTE> bytes = StoreObject(&object);
+  std::vector<BYTE> bytes = WrittenObjectBytes(&object);
   // Class tag, schema 1, name length 18, "TRV_GenerateObject", then the name: length 2, "ab".
   std::vector<BYTE> expected = {0xFF, 0xFF, 0x01, 0x00, 18, 0x00};
   for (char ch : std::string("TRV_GenerateObject")) expected.push_back(static_cast<BYTE>(ch));
@@ -99,7 +91,7 @@ TEST(ObjectRoots, ProtocolDefaultsAreHarmless) {
 
 TEST(ObjectRoots, TypedReadingRefusesForeignClasses) {
   TRV_Time time(3);
-  std::vector<BYTE> bytes = StoreObject(&time);
+  std::vector<BYTE> bytes = WrittenObjectBytes(&time);
   CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
   CArchive ar(&file, CArchive::load);
   TRV_Random* pRandom = nullptr;
@@ -143,17 +135,11 @@ TEST(FormatReference, IssuesSerialNumbersThatDieWithTheObject) {
 
 TEST(IntArray, EmptyArrayIsOneZeroInt) {
   TRV_IntArray array;
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    array.Serialize(ar);
-  }
-  EXPECT_EQ(file.GetData(), (std::vector<BYTE>{0, 0, 0, 0}));
+  std::vector<BYTE> bytes = SerializedBytes(array);
+  EXPECT_EQ(bytes, (std::vector<BYTE>{0, 0, 0, 0}));
   TRV_IntArray loaded;
   loaded.SetSize(20);
-  file.SeekToBegin();
-  CArchive ar(&file, CArchive::load);
-  loaded.Serialize(ar);
+  LoadSerialized(loaded, bytes);
   EXPECT_EQ(loaded.GetSize(), 0);
   EXPECT_EQ(loaded.GetData(), nullptr) << "a count of 0 frees the buffer";
   EXPECT_TRUE(loaded.IsKindOf(RUNTIME_CLASS(CObArray))) << "the class record names CObArray";
@@ -171,17 +157,11 @@ TEST(IntArray, LoadingUsesTheArrayGrowRule) {
     TRV_IntArray source;
     source.SetSize(row.count);
     for (int i = 0; i < row.count; ++i) source.SetAt(i, i * 1000 - 7);
-    CMemFile file;
-    {
-      CArchive ar(&file, CArchive::store);
-      source.Serialize(ar);
-    }
-    EXPECT_EQ(file.GetLength(), 4u + 4u * static_cast<unsigned>(row.count)) << row.what;
+    std::vector<BYTE> bytes = SerializedBytes(source);
+    EXPECT_EQ(bytes.size(), 4u + 4u * static_cast<unsigned>(row.count)) << row.what;
     TRV_IntArray loaded;
     loaded.SetSize(row.startSize, row.startGrow);
-    file.SeekToBegin();
-    CArchive ar(&file, CArchive::load);
-    loaded.Serialize(ar);
+    LoadSerialized(loaded, bytes);
     ASSERT_EQ(loaded.GetSize(), row.count) << row.what;
     EXPECT_EQ(loaded.GetCapacity(), row.capacity) << row.what;
     for (int i = 0; i < row.count; ++i) EXPECT_EQ(loaded.GetAt(i), i * 1000 - 7) << row.what;
@@ -197,10 +177,8 @@ TEST(IntArray, BadCountsRaiseBeforeAllocating) {
       {{0x01, 0}, "a cut count"},
   };
   for (const Row& row : rows) {
-    CMemFile file(row.bytes.data(), static_cast<UINT>(row.bytes.size()));
-    CArchive ar(&file, CArchive::load);
     TRV_IntArray loaded;
-    EXPECT_THROW(loaded.Serialize(ar), CArchiveException) << row.what;
+    EXPECT_THROW(LoadSerialized(loaded, row.bytes), CArchiveException) << row.what;
   }
 }
 

@@ -4,8 +4,6 @@
 #include <set>
 #include <vector>
 
-#include "platform/afx/CArchive.h"
-#include "platform/afx/CMemFile.h"
 #include "TRVLib/TRV_ArrangeParty.h"
 #include "TRVLib/TRV_Currency.h"
 #include "TRVLib/TRV_FrameWork.h"
@@ -14,6 +12,7 @@
 #include "TRVLib/TRV_Reference.h"
 #include "TRVLib/TRV_Space.h"
 #include "TRVLib/TRV_Time.h"
+#include "TrvArchiveBytes.h"
 
 namespace {
 
@@ -21,22 +20,6 @@ CString SystemVariable(const TRV_Space& space, LPCTSTR name) {
   CString value;
   if (!space.m_systemVariables.Lookup(name, value)) return CString("<absent>");
   return value;
-}
-
-std::vector<BYTE> Store(TRV_Space& space) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    space.Serialize(ar);
-    ar.Close();
-  }
-  return file.GetData();
-}
-
-void Load(TRV_Space& space, const std::vector<BYTE>& bytes) {
-  CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-  CArchive ar(&file, CArchive::load);
-  space.Serialize(ar);
 }
 
 // A second space builds its own 7.9 MB of pools; one per fixture keeps that cost low.
@@ -100,18 +83,18 @@ TEST_F(SpaceTest, ConstructionGivesTheDefaults) {
 }
 
 TEST_F(SpaceTest, SaveAndLoadKeepsTheDefaults) {
-  std::vector<BYTE> bytes = Store(m_space);
+  std::vector<BYTE> bytes = SerializedBytes(m_space);
   TRV_Space loaded;
   loaded.m_currencies.Add(new TRV_Currency);  // replaced by the load
   loaded.m_firstYear = 9;
-  Load(loaded, bytes);
+  LoadSerialized(loaded, bytes);
   ExpectDefaults(loaded, "loaded");
   EXPECT_EQ(SystemVariable(loaded, "PARTY"), FormatReference(loaded.m_party)) << "constants rebuilt with the party";
-  EXPECT_EQ(Store(loaded), bytes) << "storing again writes the same bytes";
+  EXPECT_EQ(SerializedBytes(loaded), bytes) << "storing again writes the same bytes";
 }
 
 TEST_F(SpaceTest, AWrongEndMarkerIsRefused) {
-  std::vector<BYTE> bytes = Store(m_space);
+  std::vector<BYTE> bytes = SerializedBytes(m_space);
   // The marker is the last text: its length byte 10, then "End of TRQ".
   ASSERT_GE(bytes.size(), 11u);
   ASSERT_EQ(bytes[bytes.size() - 11], 10);
@@ -119,7 +102,7 @@ TEST_F(SpaceTest, AWrongEndMarkerIsRefused) {
   bytes.push_back('.');
   TRV_Space loaded;
   try {
-    Load(loaded, bytes);
+    LoadSerialized(loaded, bytes);
     FAIL() << "a marker followed by a full stop loaded";
   } catch (const CArchiveException& e) {
     EXPECT_EQ(e.m_cause, CArchiveException::genericException);
@@ -134,13 +117,13 @@ TEST_F(SpaceTest, ATruncatedArchiveAlwaysRaises) {
   m_space.m_place = pPlace;
   m_space.m_textMap.SetAt("K", "V");
   m_space.m_clock->SetValue(12345);
-  std::vector<BYTE> bytes = Store(m_space);
+  std::vector<BYTE> bytes = SerializedBytes(m_space);
   TRV_Space loaded;
   for (std::size_t n = 0; n < bytes.size(); ++n) {
     std::vector<BYTE> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
-    EXPECT_THROW(Load(loaded, cut), CException) << "cut at " << n << " of " << bytes.size();
+    EXPECT_THROW(LoadSerialized(loaded, cut), CException) << "cut at " << n << " of " << bytes.size();
   }
-  Load(loaded, bytes);
+  LoadSerialized(loaded, bytes);
   ASSERT_EQ(loaded.m_places.GetSize(), 1);
   EXPECT_EQ(loaded.m_place, loaded.m_places.GetAt(0)) << "the archived place is the listed one";
   EXPECT_EQ(loaded.m_clock->GetValue(), 12345);
@@ -281,7 +264,7 @@ TEST_F(SpaceTest, OwnedCollectionsRefuseForeignAndSharedObjects) {
   for (const Row& row : rows) {
     TRV_Space source;
     row.fill(source);
-    std::vector<BYTE> bytes = Store(source);
+    std::vector<BYTE> bytes = SerializedBytes(source);
     // The source's lists may hold one object twice: delete each object once and unhook them.
     std::set<CObject*> owned;
     for (CObArray* pList : {&source.m_currencies, &source.m_collection1, &source.m_places}) {
@@ -291,7 +274,7 @@ TEST_F(SpaceTest, OwnedCollectionsRefuseForeignAndSharedObjects) {
     for (CObject* pObject : owned) delete pObject;
     TRV_Space loaded;
     try {
-      Load(loaded, bytes);
+      LoadSerialized(loaded, bytes);
       ADD_FAILURE() << row.what << " loaded";
     } catch (const CArchiveException& e) {
       EXPECT_EQ(e.m_cause, row.cause) << row.what;

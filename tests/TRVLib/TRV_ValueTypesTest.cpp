@@ -10,6 +10,7 @@
 #include "TRVLib/TRV_Random.h"
 #include "TRVLib/TRV_RandomArray.h"
 #include "TRVLib/TRV_Time.h"
+#include "TrvArchiveBytes.h"
 
 TEST(Random, SeedOneGivesTheRunTimeVector) {
   theRandom.SetSeed(1);
@@ -28,20 +29,12 @@ TEST(Random, AllGeneratorsShareOneSequence) {
 TEST(Random, LoadingKeepsTheSeedButNotTheSequence) {
   TRV_Random stored;
   stored.SetSeed(777);
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    stored.Serialize(ar);
-  }
-  ASSERT_EQ(file.GetData(), (std::vector<BYTE>{0x09, 0x03, 0x00, 0x00})) << "777 as a 32-bit little-endian int";
+  std::vector<BYTE> bytes = SerializedBytes(stored);
+  ASSERT_EQ(bytes, (std::vector<BYTE>{0x09, 0x03, 0x00, 0x00})) << "777 as a 32-bit little-endian int";
   TRV_Random loaded;  // construction seeds with the time, so seed afterwards
   theRandom.SetSeed(1);
   EXPECT_EQ(theRandom.Next(), 41);
-  file.SeekToBegin();
-  {
-    CArchive ar(&file, CArchive::load);
-    loaded.Serialize(ar);
-  }
+  LoadSerialized(loaded, bytes);
   EXPECT_EQ(loaded.GetSeed(), 777);
   EXPECT_EQ(theRandom.Next(), 18467) << "loading does not reseed";
 }
@@ -130,17 +123,12 @@ TEST(Time, KeepLaterKeepsTheLaterTime) {
 
 TEST(Time, ArchivesEightBytesLowHalfFirst) {
   TRV_Time time(0x0102030405060708LL);
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    ar.WriteObject(&time);
-  }
-  const std::vector<BYTE>& bytes = file.GetData();
+  std::vector<BYTE> bytes = WrittenObjectBytes(&time);
   // New class tag 0xFFFF, schema 1, name length 8, "TRV_Time", then the value.
   std::vector<BYTE> expected = {0xFF, 0xFF, 0x01, 0x00, 0x08, 0x00, 'T', 'R', 'V', '_', 'T', 'i', 'm', 'e',
                                 0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01};
   EXPECT_EQ(bytes, expected);
-  file.SeekToBegin();
+  CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
   CArchive ar(&file, CArchive::load);
   TRV_Time* pLoaded = nullptr;
   ar >> pLoaded;

@@ -60,8 +60,8 @@ TEST(StringMap, ArchiveListsEntriesInIterationOrder) {
   Bytes bytes = StoreBytes([&](CArchive& ar) { map.Serialize(ar); });
   EXPECT_EQ(bytes, (Bytes{0x02, 0x00, 0x01, 'D', 0x01, '2', 0x01, 'A', 0x01, '1'}));
 
-  CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-  CArchive ar(&file, CArchive::load);
+  LoadingArchive loading(bytes);
+  CArchive& ar = loading.ar;
   CMapStringToString back;
   back.Serialize(ar);
   EXPECT_EQ((Keys<CMapStringToString, CString>(back)), (std::vector<std::string>{"D", "A"}));
@@ -74,8 +74,8 @@ TEST(StringMap, ObjectMapRoundTripsAndOwnedFormRefusesSharing) {
   map.SetAt("TWO", &leaf);
   Bytes bytes = StoreBytes([&](CArchive& ar) { map.Serialize(ar); });
   {
-    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-    CArchive ar(&file, CArchive::load);
+    LoadingArchive loading(bytes);
+    CArchive& ar = loading.ar;
     CMapStringToOb back;
     back.Serialize(ar);
     CObject *p1 = nullptr, *p2 = nullptr;
@@ -84,8 +84,8 @@ TEST(StringMap, ObjectMapRoundTripsAndOwnedFormRefusesSharing) {
     EXPECT_EQ(p1, p2) << "the plain form keeps shared values shared";
     delete p1;
   }
-  CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-  CArchive ar(&file, CArchive::load);
+  LoadingArchive loading(bytes);
+  CArchive& ar = loading.ar;
   CMapStringToOb owned;
   EXPECT_THROW(owned.SerializeOwned(ar, RUNTIME_CLASS(AfxTestLeaf)), CArchiveException);
   ASSERT_EQ(owned.GetCount(), 1);
@@ -153,8 +153,8 @@ TEST(CStringArrayArchive, CountThenTexts) {
   names.Add("");
   Bytes bytes = StoreBytes([&](CArchive& ar) { names.Serialize(ar); });
   EXPECT_EQ(bytes, (Bytes{0x02, 0x00, 0x04, 0x96, 0x72, 0x8C, 0x8E, 0x00}));
-  CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-  CArchive ar(&file, CArchive::load);
+  LoadingArchive loading(bytes);
+  CArchive& ar = loading.ar;
   CStringArray back;
   back.Add("stale");
   back.Add("stale");

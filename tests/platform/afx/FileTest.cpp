@@ -95,6 +95,30 @@ TEST_F(FileTest, BackslashesBecomeSlashesWhereAFileIsOpened) {
   EXPECT_EQ(Contents("data/0/1.dat"), std::string("\x0C" "Begin of ZQV\x01\0\0\0", 17));
 }
 
+TEST_F(FileTest, ArchiveOnDiskChecksLengthsAgainstTheFile) {
+  {
+    CFile file("big.dat", CFile::modeCreate | CFile::modeWrite);
+    CArchive ar(&file, CArchive::store);
+    ar << CString(std::string(10000, 'x'));
+    const BYTE hugeText[] = {0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x10};  // 2^28 bytes follow, says the prefix
+    ar.Write(hugeText, sizeof hugeText);
+    ar.Close();
+  }
+
+  CFile file("big.dat", CFile::modeRead);
+  CArchive ar(&file, CArchive::load, 4096);
+  CString s;
+  ar >> s;
+  EXPECT_EQ(s.GetLength(), 10000) << "a text across several buffers";
+  try {
+    ar >> s;
+    FAIL() << "a text longer than the file";
+  } catch (const CArchiveException& e) {
+    EXPECT_EQ(e.m_cause, CArchiveException::endOfFile);
+    EXPECT_EQ(e.m_strFileName, "big.dat");
+  }
+}
+
 TEST_F(FileTest, FileFindTellsFilesAndFolders) {
   ASSERT_TRUE(CreateDirectory("data"));
   Put("data/b.dat", "12345");
