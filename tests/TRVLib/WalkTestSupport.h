@@ -89,6 +89,9 @@ class RecordingCanvas : public TRV_WalkCanvas {
   CBrush* m_brush = &m_stockBrush;
 };
 
+constexpr COLORREF kWalkTint = RGB(40, 90, 160);
+constexpr COLORREF kWalkSprite = RGB(220, 40, 40);
+
 // A cell content that records its calls when it has a canvas, and paints when given a DC:
 // the tint as a polygon outlined in the same colour, the sprite as a filled rectangle.
 class WalkTestLay : public TRV_Lay {
@@ -124,9 +127,9 @@ class WalkTestLay : public TRV_Lay {
 
   RecordingCanvas* m_log = nullptr;
   int m_x = 0, m_y = 0;
-  COLORREF m_tint = RGB(40, 90, 160);
+  COLORREF m_tint = kWalkTint;
   bool m_sprite = false;
-  COLORREF m_spriteColour = RGB(220, 40, 40);
+  COLORREF m_spriteColour = kWalkSprite;
 };
 
 // A floor drawn as text, two lines per row of cells and a closing line:
