@@ -1,6 +1,7 @@
 // Tests of the world object: construction defaults, system variables, FindObject, Clear and its archive form.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -82,6 +83,13 @@ TEST_F(SpaceTest, ConstructionGivesTheDefaults) {
   EXPECT_EQ(SystemVariable(theSpace, "PARTY"), CString("#0"));
 }
 
+TEST(GlobalSpace, StartsWithTheDefaultsAndSavesThem) {
+  ExpectDefaults(theSpace, "theSpace");
+  TRV_Space loaded;
+  LoadSerialized(loaded, SerializedBytes(theSpace));
+  ExpectDefaults(loaded, "theSpace loaded into another space");
+}
+
 TEST_F(SpaceTest, SaveAndLoadKeepsTheDefaults) {
   std::vector<BYTE> bytes = SerializedBytes(m_space);
   TRV_Space loaded;
@@ -127,6 +135,23 @@ TEST_F(SpaceTest, ATruncatedArchiveAlwaysRaises) {
   ASSERT_EQ(loaded.m_places.GetSize(), 1);
   EXPECT_EQ(loaded.m_place, loaded.m_places.GetAt(0)) << "the archived place is the listed one";
   EXPECT_EQ(loaded.m_clock->GetValue(), 12345);
+}
+
+TEST_F(SpaceTest, AFailedLoadLeavesAPlaceOwnedElsewhereAlone) {
+  TRV_PlaceObject elsewhere;
+  elsewhere.SetName("ELSEWHERE");
+  m_space.m_place = &elsewhere;
+  std::vector<BYTE> bytes = SerializedBytes(m_space);
+  for (std::size_t n : {std::size_t{0}, std::size_t{3}, bytes.size() - 1}) {
+    TRV_Space loaded;
+    loaded.m_place = &elsewhere;
+    std::vector<BYTE> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
+    EXPECT_THROW(LoadSerialized(loaded, cut), CException) << "cut at " << n;
+    EXPECT_TRUE(loaded.m_place == nullptr || loaded.m_place == &elsewhere) << "cut at " << n << ": no dangling place";
+    loaded.m_place = nullptr;
+  }
+  EXPECT_EQ(elsewhere.GetName(), CString("ELSEWHERE")) << "never deleted by a failed load";
+  m_space.m_place = nullptr;
 }
 
 TEST_F(SpaceTest, TimeVariablesFollowTheClock) {
@@ -280,4 +305,19 @@ TEST_F(SpaceTest, OwnedCollectionsRefuseForeignAndSharedObjects) {
       EXPECT_EQ(e.m_cause, row.cause) << row.what;
     }
   }
+}
+
+// At exit other static destructors may delete small objects after theSpace is gone;
+// their pool must still be there.  The child process ends without further destructors.
+TEST(GlobalSpaceDeathTest, PoolsOutliveTheSpaceWhileObjectsRemain) {
+  EXPECT_EXIT(
+      {
+        auto* pLate = new TRV_Time(1);
+        theSpace.~TRV_Space();
+        delete pLate;
+        auto* pAfter = new TRV_Time(2);  // served by the pool that stayed, or the heap
+        delete pAfter;
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
