@@ -23,16 +23,6 @@ constexpr std::array kFixedKeys{
     KeyRow{Qt::Key_Period, VK_OEM_PERIOD},
 };
 
-// Keys the keypad sends when Num Lock is off: they still count as the keypad digits.
-constexpr std::array kKeypadNavigation{
-    KeyRow{Qt::Key_Insert, VK_NUMPAD0}, KeyRow{Qt::Key_End, VK_NUMPAD0 + 1},
-    KeyRow{Qt::Key_Down, VK_NUMPAD0 + 2}, KeyRow{Qt::Key_PageDown, VK_NUMPAD0 + 3},
-    KeyRow{Qt::Key_Left, VK_NUMPAD0 + 4}, KeyRow{Qt::Key_Clear, VK_NUMPAD0 + 5},
-    KeyRow{Qt::Key_Right, VK_NUMPAD0 + 6}, KeyRow{Qt::Key_Home, VK_NUMPAD0 + 7},
-    KeyRow{Qt::Key_Up, VK_NUMPAD0 + 8},   KeyRow{Qt::Key_PageUp, VK_NUMPAD0 + 9},
-    KeyRow{Qt::Key_Delete, VK_DECIMAL},
-};
-
 }  // namespace
 
 UINT VirtualKeyFromQt(int key, Qt::KeyboardModifiers modifiers) {
@@ -40,9 +30,7 @@ UINT VirtualKeyFromQt(int key, Qt::KeyboardModifiers modifiers) {
   if (modifiers & Qt::KeypadModifier) {
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return VK_NUMPAD0 + static_cast<UINT>(key - Qt::Key_0);
     if (key == Qt::Key_Period || key == Qt::Key_Comma) return VK_DECIMAL;
-    if (key == Qt::Key_Enter) return VK_RETURN;
-    for (const KeyRow& row : kKeypadNavigation)
-      if (row.qt == key) return row.vk;
+    // With Num Lock off the keypad sends the navigation keys, which count as those keys.
   }
   if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<UINT>('0' + (key - Qt::Key_0));
   if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<UINT>('A' + (key - Qt::Key_A));
