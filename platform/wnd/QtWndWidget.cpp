@@ -84,7 +84,7 @@ void QtWidgetPeer::Sync() {
   m_widget->setEnabled(m_wnd.IsWindowEnabled());
   SyncContent();
   const bool visible = (m_wnd.GetStyle() & WS_VISIBLE) != 0;
-  if (visible != m_widget->isVisible()) m_widget->setVisible(visible);
+  if (m_widget->isHidden() == visible) m_widget->setVisible(visible);
   m_syncing = false;
 }
 
