@@ -34,6 +34,12 @@ void CFrameWnd::OnSetFocus(CWnd*) {
   if (CWnd* pane = GetDlgItem(AFX_IDW_PANE_FIRST)) pane->SetFocus();
 }
 
+BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+  if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  CWinApp* app = AfxGetApp();
+  return app ? app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo) : FALSE;
+}
+
 void CFrameWnd::OnDestroy() {
   CWinApp* app = AfxGetApp();
   if (app && app->m_pMainWnd == this) {

@@ -15,6 +15,8 @@ class CFrameWnd : public CWnd {
   int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
   void OnSize(UINT nType, int cx, int cy) override;
   void OnSetFocus(CWnd* pOldWnd) override;
+  // Commands go to the application when the frame does not take them.
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
   void OnDestroy() override;
   void PostNcDestroy() override;
   WndKind Kind() const override { return WndKind::Frame; }

@@ -12,7 +12,7 @@
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
-BOOL CCmdTarget::OnCmdMsg(UINT, int, void*, void*) { return FALSE; }
+BOOL CCmdTarget::OnCmdMsg(UINT, int, void*, AFX_CMDHANDLERINFO*) { return FALSE; }
 
 namespace {
 
@@ -263,6 +263,29 @@ void CWnd::GetWindowRect(LPRECT lpRect) const {
   CRect r = m_windowRect;
   for (const CWnd* p = m_parent; p; p = p->m_parent) r.OffsetRect(p->m_windowRect.left, p->m_windowRect.top);
   *lpRect = r;
+}
+
+void CWnd::ScreenToClient(LPPOINT lpPoint) const {
+  CRect origin;
+  GetWindowRect(&origin);
+  lpPoint->x -= origin.left;
+  lpPoint->y -= origin.top;
+}
+
+void CWnd::ScreenToClient(LPRECT lpRect) const {
+  CRect origin;
+  GetWindowRect(&origin);
+  lpRect->left -= origin.left;
+  lpRect->right -= origin.left;
+  lpRect->top -= origin.top;
+  lpRect->bottom -= origin.top;
+}
+
+void CWnd::ClientToScreen(LPPOINT lpPoint) const {
+  CRect origin;
+  GetWindowRect(&origin);
+  lpPoint->x += origin.left;
+  lpPoint->y += origin.top;
 }
 
 void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint) {

@@ -15,11 +15,13 @@
 #include "platform/wnd/WndPeer.h"
 #include "platform/wnd/WndTypes.h"
 
+struct AFX_CMDHANDLERINFO;
+
 class CCmdTarget : public CObject {
   DECLARE_DYNAMIC(CCmdTarget)
  public:
   // Offers a command to this target; TRUE when handled. pExtra and pHandlerInfo are unused.
-  virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo);
+  virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
 };
 
 // What kind of peer a window needs.
@@ -69,6 +71,9 @@ class CWnd : public CCmdTarget {
   void GetWindowText(CString& rString) const;
   void GetClientRect(LPRECT lpRect) const;
   void GetWindowRect(LPRECT lpRect) const;
+  void ScreenToClient(LPPOINT lpPoint) const;
+  void ScreenToClient(LPRECT lpRect) const;
+  void ClientToScreen(LPPOINT lpPoint) const;
   void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
   void MoveWindow(LPCRECT lpRect, BOOL bRepaint = TRUE);
   BOOL ShowWindow(int nCmdShow);
@@ -98,6 +103,8 @@ class CWnd : public CCmdTarget {
   void DispatchPaint(const CRect& area);
   // The client area got a new size: resizes the pixels and sends WM_SIZE.
   void ClientResized(int cx, int cy);
+  // A top-level window was moved by the user to (x, y).
+  void WindowMoved(int x, int y) { m_windowRect.OffsetRect(x - m_windowRect.left, y - m_windowRect.top); }
   const CRect& PaintArea() const { return m_paintArea; }
   int PaintCount() const { return m_paintCount; }
   bool HasPendingPaint() const { return !m_invalid.IsRectEmpty(); }

@@ -25,6 +25,10 @@ void QtWndWidget::paintEvent(QPaintEvent* event) {
 
 void QtWndWidget::resizeEvent(QResizeEvent*) { m_wnd.ClientResized(width(), height()); }
 
+void QtWndWidget::moveEvent(QMoveEvent*) {
+  if (isWindow()) m_wnd.WindowMoved(x(), y());
+}
+
 void QtWndWidget::keyPressEvent(QKeyEvent* event) {
   const UINT vk = VirtualKeyFromQt(event->key(), event->modifiers());
   if (!vk) {
@@ -77,7 +81,10 @@ void QtWidgetPeer::Sync() {
   m_wnd.GetWindowText(title);
   if (m_widget->isWindow()) {
     m_widget->setWindowTitle(QString::fromUtf8(title.GetString()));
-    if (!m_widget->isMaximized()) m_widget->resize(std::max<LONG>(1, r.Width()), std::max<LONG>(1, r.Height()));
+    if (!m_widget->isMaximized()) {
+      m_widget->move(r.left, r.top);
+      m_widget->resize(std::max<LONG>(1, r.Width()), std::max<LONG>(1, r.Height()));
+    }
   } else {
     m_widget->setGeometry(r.left, r.top, r.Width(), r.Height());
   }
