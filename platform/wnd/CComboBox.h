@@ -1,27 +1,16 @@
-// A drop-down list of lines with item data.
+// A drop-down list of lines with item data; a choice always tells the parent.
 #pragma once
 
-#include "platform/wnd/CListBox.h"
+#include "platform/wnd/ListControl.h"
 
-class CComboBox : public CWnd {
+class CComboBox : public ListControl {
  public:
   WndKind Kind() const override { return WndKind::ComboBox; }
+  void GetLBText(int nIndex, CString& rString) const {
+    rString = Valid(nIndex) ? LineText(nIndex) : CString();
+  }
 
-  int AddString(LPCTSTR lpszString);
-  int InsertString(int nIndex, LPCTSTR lpszString);
-  int DeleteString(UINT nIndex);
-  void ResetContent();
-  int GetCount() const { return m_items.Count(); }
-  int GetCurSel() const { return m_items.m_selection; }
-  int SetCurSel(int nSelect);
-  void GetLBText(int nIndex, CString& rString) const;
-  int SetItemData(int nIndex, DWORD_PTR dwItemData);
-  DWORD_PTR GetItemData(int nIndex) const;
-
-  // A choice by the user (or a test): selects and tells the parent (CBN_SELCHANGE).
-  void UserSelect(int nIndex);
-  const ListItems& Items() const { return m_items; }
-
- private:
-  ListItems m_items;
+ protected:
+  bool Sorted() const override { return (GetStyle() & CBS_SORT) != 0; }
+  bool Notifies() const override { return true; }
 };

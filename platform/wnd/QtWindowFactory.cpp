@@ -72,9 +72,9 @@ class ButtonPeer : public QtWidgetPeer {
 };
 
 template <class Box>
-void FillLines(Box* box, const ListItems& items) {
+void FillLines(Box* box, const ListControl& items) {
   QStringList lines;
-  for (int i = 0; i < items.Count(); ++i) lines << QString::fromUtf8(items.At(i).text.GetString());
+  for (int i = 0; i < items.LineCount(); ++i) lines << QString::fromUtf8(items.LineText(i).GetString());
   box->clear();
   box->addItems(lines);
 }
@@ -85,7 +85,7 @@ class ListPeer : public QtWidgetPeer {
   void SyncContent() override {
     auto* w = static_cast<QListWidget*>(m_widget.data());
     const QSignalBlocker block(w);
-    FillLines(w, m_list.Items());
+    FillLines(w, m_list);
     w->setCurrentRow(m_list.GetCurSel());
   }
 
@@ -99,7 +99,7 @@ class ComboPeer : public QtWidgetPeer {
   void SyncContent() override {
     auto* w = static_cast<QComboBox*>(m_widget.data());
     const QSignalBlocker block(w);
-    FillLines(w, m_combo.Items());
+    FillLines(w, m_combo);
     w->setCurrentIndex(m_combo.GetCurSel());
   }
 
