@@ -1,0 +1,63 @@
+// TRV_Block: ownership of edges and lay, and the cell's archive form.
+#include "TRVLib/TRV_Block.h"
+
+#include "platform/afx/CArchive.h"
+#include "TRVLib/TRV_Lay.h"
+#include "TRVLib/TRV_Threshold.h"
+
+IMPLEMENT_SERIAL(TRV_Block, CObject, 1)
+
+namespace {
+
+// The event point's class belongs to the script machinery; until it is registered no stored
+// event point can be of the right class.
+const CRuntimeClass* EventPointClass() {
+  static const CRuntimeClass* cls = CRuntimeClass::FromName("TRV_EventPoint");
+  return cls;
+}
+
+}  // namespace
+
+TRV_Block::~TRV_Block() {
+  delete m_north;
+  delete m_west;
+  delete m_lay;
+}
+
+void TRV_Block::Assign(const TRV_Block& other) {
+  m_north = other.m_north;
+  m_west = other.m_west;
+  m_lay = other.m_lay;
+  m_eventPoint = other.m_eventPoint;
+}
+
+void TRV_Block::Detach() {
+  m_north = nullptr;
+  m_west = nullptr;
+  m_lay = nullptr;
+  m_eventPoint = nullptr;
+}
+
+void TRV_Block::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar.WriteObject(m_north);
+    ar.WriteObject(m_west);
+    ar.WriteObject(m_lay);
+    ar.WriteObject(m_eventPoint);
+    return;
+  }
+  delete m_north;
+  delete m_west;
+  delete m_lay;
+  Detach();
+  m_north = ar.ReadOwned<TRV_Threshold>();
+  m_west = ar.ReadOwned<TRV_Threshold>();
+  m_lay = ar.ReadOwned<TRV_Lay>();
+  if (const CRuntimeClass* cls = EventPointClass()) {
+    m_eventPoint = ar.ReadObject(cls);
+  } else {
+    WORD tag = 0;
+    ar >> tag;
+    if (tag != 0) AfxThrowArchiveException(CArchiveException::badClass, ar.m_strFileName);
+  }
+}

@@ -1,0 +1,31 @@
+// TRV_Block: one floor cell with its north and west edges, its content and an event-point reference.
+#pragma once
+
+#include "platform/afx/CObject.h"
+
+class TRV_Threshold;
+class TRV_Lay;
+
+class TRV_Block : public CObject {
+  DECLARE_SERIAL(TRV_Block)
+
+ public:
+  TRV_Block() = default;
+  ~TRV_Block() override;
+
+  // Copies the four references: both cells then share the objects, so the caller clears one
+  // side before either is destroyed.
+  void Assign(const TRV_Block& other);
+  // Sets all four references to null without deleting anything.
+  void Detach();
+  // Writes north edge, west edge, lay and event point as object references. Loading refuses
+  // an edge or lay tag that points back at an object already read: each has one owner.
+  void Serialize(CArchive& ar) override;
+
+  TRV_Threshold* m_north = nullptr;  // owned; null is an open side
+  TRV_Threshold* m_west = nullptr;   // owned
+  TRV_Lay* m_lay = nullptr;          // owned
+  // Event point of the script machinery, referenced only (never deleted with the cell).
+  // Nothing in the maze world sets one.
+  CObject* m_eventPoint = nullptr;
+};

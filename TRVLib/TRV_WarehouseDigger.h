@@ -1,0 +1,34 @@
+// TRV_WarehouseDigger: bands of walled rooms back to back with corridors, cut by straight cross corridors.
+#pragma once
+
+#include "TRVLib/TRV_FieldDigger.h"
+#include "TRVLib/TRV_GridPos.h"
+
+// Marks every cell 4 (room area); corridor cells get mark 1. Parameters are clamped at the
+// start of Dig: m_minRoomSize at least 1, m_maxRoomSize at least m_minRoomSize.
+class TRV_WarehouseDigger : public TRV_FieldDigger {
+  DECLARE_SERIAL(TRV_WarehouseDigger)
+
+ public:
+  TRV_WarehouseDigger() = default;
+  void Dig(TRV_FieldFloor* floor) override;
+  // Walls the four sides of the rectangle and opens one entrance on the given side (a
+  // heading, 0 for none) at offset position along it, limited to the side's length.
+  void BuildRoom(TRV_FieldFloor* floor, const TRV_CellRect& rect, TRV_Heading side, int position,
+                 bool door);
+  // A straight corridor from the position's cell in its heading to the edge of the floor.
+  void BuildCrossCorridor(TRV_FieldFloor* floor, const TRV_GridPos& pos);
+
+  int m_startX = 0;  // the start's column (or row) always gets a cross corridor
+  int m_startY = 0;
+  int m_goalX = 0;   // likewise
+  int m_goalY = 0;
+  int m_minRoomSize = 1;  // each room extent, along the band and across it
+  int m_maxRoomSize = 2;
+  int m_doorChance = 10000;  // a band's entrances, and a cross corridor's, are doors
+  int m_crossCorridors = 0;  // beyond those through the start and the goal
+
+ private:
+  void LayBand(TRV_FieldFloor* floor, const TRV_GridPos& from, int along, int across,
+               TRV_Heading entrance, int offset, bool door);
+};
