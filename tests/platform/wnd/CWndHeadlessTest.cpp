@@ -2,6 +2,8 @@
 // boxes, including a box asked for during a paint.
 #include "WndTestSupport.h"
 #include "platform/afx/MessageBox.h"
+#include "platform/wnd/CFrameWnd.h"
+#include "platform/wnd/CWinApp.h"
 #include "platform/wnd/DeferredMessageBoxes.h"
 
 namespace {
@@ -126,6 +128,27 @@ TEST(CWndChildrenTest, ChildrenAreFoundByIdAndDestroyedWithTheParent) {
   parent.DestroyWindow();
   EXPECT_EQ(a.GetSafeHwnd(), nullptr);
   EXPECT_EQ(b.GetSafeHwnd(), nullptr);
+}
+
+class CommandApp : public CWinApp {
+ public:
+  BOOL OnCmdMsg(UINT nID, int, void*, AFX_CMDHANDLERINFO*) override {
+    m_commands.push_back(nID);
+    return nID == ID_APP_ABOUT;
+  }
+  std::vector<UINT> m_commands;
+};
+
+TEST(CFrameWndTest, UnhandledCommandsReachTheApplicationAndTheMainWindowsEndEndsIt) {
+  CommandApp app;
+  auto* frame = new CFrameWnd;
+  ASSERT_TRUE(frame->LoadFrame(128));
+  app.m_pMainWnd = frame;
+  EXPECT_EQ(frame->SendMessage(WM_COMMAND, MAKEWPARAM(ID_APP_ABOUT, 0)), TRUE);
+  EXPECT_EQ(app.m_commands, std::vector<UINT>{ID_APP_ABOUT});
+  frame->SendMessage(WM_CLOSE);  // the default close destroys and deletes the frame
+  EXPECT_EQ(app.m_pMainWnd, nullptr);
+  EXPECT_EQ(AfxGetApp(), &app);
 }
 
 }  // namespace

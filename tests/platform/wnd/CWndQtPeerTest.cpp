@@ -107,6 +107,13 @@ TEST_F(CWndQtPeerTest, CloseBoxAsksTheFrameAndDestroysOnlyWhenItAgrees) {
   m_frame = nullptr;  // destroyed and deleted itself
 }
 
+TEST_F(CWndQtPeerTest, PostedMessagesArriveFromTheEventLoop) {
+  m_frame->m_view.PostMessage(WM_USER, 0, 0);
+  EXPECT_TRUE(m_frame->m_view.m_userMessages.empty());
+  QApplication::processEvents();
+  EXPECT_EQ(m_frame->m_view.m_userMessages, std::vector<UINT>{WM_USER});
+}
+
 TEST_F(CWndQtPeerTest, QtMessageBoxShowsFlagsAndAnswersTheButtonPressed) {
   QtMessageBoxRouter router;
   IMessageBoxRouter* previous = AfxSetMessageBoxRouter(&router);
