@@ -112,36 +112,29 @@ W* CDC::Wrapper(const std::shared_ptr<D>& data) {
   return static_cast<W*>(m_wrappers.back().get());
 }
 
-CPen* CDC::SelectObject(CPen* pen) {
-  auto d = DataOf<PenData>(pen);
+template <class W, class D>
+W* CDC::SelectInto(std::shared_ptr<D>& slot, CGdiObject* object, const std::shared_ptr<D>& current) {
+  auto d = DataOf<D>(object);
   if (!d) return nullptr;
-  CPen* old = Wrapper<CPen>(m_state.pen);
-  m_state.pen = std::move(d);
+  W* old = Wrapper<W>(current);
+  slot = std::move(d);
   return old;
 }
 
+CPen* CDC::SelectObject(CPen* pen) { return SelectInto<CPen>(m_state.pen, pen, m_state.pen); }
+
 CBrush* CDC::SelectObject(CBrush* brush) {
-  auto d = DataOf<BrushData>(brush);
-  if (!d) return nullptr;
-  CBrush* old = Wrapper<CBrush>(m_state.brush);
-  m_state.brush = std::move(d);
-  return old;
+  return SelectInto<CBrush>(m_state.brush, brush, m_state.brush);
 }
 
 CFont* CDC::SelectObject(CFont* font) {
-  auto d = DataOf<FontData>(font);
-  if (!d) return nullptr;
-  CFont* old = Wrapper<CFont>(m_state.font ? m_state.font : DataOf<FontData>(&StockFont()));
-  m_state.font = std::move(d);
-  return old;
+  const auto current = m_state.font ? m_state.font : DataOf<FontData>(&StockFont());
+  return SelectInto<CFont>(m_state.font, font, current);
 }
 
 CBitmap* CDC::SelectObject(CBitmap* bitmap) {
-  auto d = DataOf<BitmapData>(bitmap);
-  if (!d || m_fixedSurface || !m_valid) return nullptr;
-  CBitmap* old = Wrapper<CBitmap>(m_state.bitmap);
-  m_state.bitmap = std::move(d);
-  return old;
+  if (m_fixedSurface || !m_valid) return nullptr;
+  return SelectInto<CBitmap>(m_state.bitmap, bitmap, m_state.bitmap);
 }
 
 COLORREF CDC::SetTextColor(COLORREF colour) {

@@ -128,6 +128,8 @@ class CDC {
   int ClipKind() const;
   template <class W, class D>
   W* Wrapper(const std::shared_ptr<D>& data);
+  template <class W, class D>
+  W* SelectInto(std::shared_ptr<D>& slot, CGdiObject* object, const std::shared_ptr<D>& current);
 
   State m_state;
   std::vector<State> m_saved;

@@ -115,11 +115,25 @@ TEST_F(CDCStateTest, DegenerateSizesAreSafe) {
   EXPECT_EQ(Count(RGB(1, 1, 1), 0, 0, 40, 30), 0);
 }
 
-TEST(CBitmapTest, MissingResourceFailsToLoad) {
+TEST(CBitmapTest, LoadsByResourceNumber) {
   EnsureGuiApp();
   CBitmap b;
   EXPECT_FALSE(b.LoadBitmap(60000));
   EXPECT_EQ(b.GetSafeHandle(), nullptr);
+
+  ASSERT_TRUE(b.LoadBitmap(7));
+  BITMAP info{};
+  b.GetBitmap(&info);
+  EXPECT_EQ(info.bmWidth, 3);
+  EXPECT_EQ(info.bmHeight, 2);
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  dc.SelectObject(&b);
+  EXPECT_EQ(dc.GetPixel(2, 0), RGB(255, 0, 0));
+  EXPECT_EQ(dc.GetPixel(0, 1), RGB(0, 0, 255));
+  RECT box;
+  dc.GetClipBox(&box);
+  EXPECT_EQ(CRect(box), CRect(0, 0, 3, 2)) << "a memory DC's clip box is its bitmap's size";
 }
 
 }  // namespace

@@ -30,6 +30,19 @@ TEST_F(EnhMetaFileTest, PlaysScaledIntoTheRectangle) {
   EXPECT_TRUE(DeleteEnhMetaFile(mf));
 }
 
+TEST_F(EnhMetaFileTest, TheGamesLogoPlaysAtItsOwnSize) {
+  MakeSurface(760, 350, RGB(10, 20, 30));
+  HENHMETAFILE mf = GetEnhMetaFileA(GRAVELORN_SOURCE_DIR "/assets/logo.emf");
+  ASSERT_NE(mf, nullptr);
+  RECT bounds{10, 10, 740, 332};  // the picture's own 730 x 322
+  ASSERT_TRUE(PlayEnhMetaFile(&m_dc, mf, &bounds));
+  EXPECT_EQ(Hex(At(10 + 27, 10 + 160)), Hex(RGB(0xEC, 0xBA, 0x40))) << "the gold border";
+  EXPECT_EQ(Hex(At(10 + 40, 10 + 100)), Hex(RGB(0x16, 0x1E, 0x3A))) << "the plate inside it";
+  EXPECT_EQ(At(10 + 5, 10 + 5), m_background) << "outside the plate's cut corner";
+  EXPECT_EQ(At(750, 20), m_background) << "right of the rectangle";
+  DeleteEnhMetaFile(mf);
+}
+
 TEST_F(EnhMetaFileTest, MissingOrDamagedFilesGiveNoHandle) {
   QTemporaryDir dir;
   EXPECT_EQ(GetEnhMetaFileA(QDir(dir.path()).filePath("none.emf").toStdString().c_str()), nullptr);
