@@ -32,6 +32,9 @@ LONG Trunc(double v) {
 LONG Add(LONG a, LONG b) {
   return static_cast<LONG>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
+LONG Sub(LONG a, LONG b) {
+  return static_cast<LONG>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
 LONG Mul(LONG a, LONG b) {
   return static_cast<LONG>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
 }
@@ -96,12 +99,12 @@ class WalkPainter {
 WalkPainter::WalkPainter(const TRV_WalkAppear& view, TRV_WalkCanvas& canvas)
     : m_view(view), m_field(*view.m_field), m_canvas(canvas) {
   const RECT& r = view.m_rect;
-  m_width = Add(r.right, -r.left);
-  m_height = Add(r.bottom, -r.top);
+  m_width = Sub(r.right, r.left);
+  m_height = Sub(r.bottom, r.top);
   const LONG s = std::min(m_width, m_height) / 2;
   m_cx = Add(r.left, m_width / 2);
   m_cy = Add(r.top, m_height / 2);
-  m_eye = RECT{Add(m_cx, -Per10000(view.m_leftWidth, s)), Add(m_cy, -Per10000(view.m_topWidth, s)),
+  m_eye = RECT{Sub(m_cx, Per10000(view.m_leftWidth, s)), Sub(m_cy, Per10000(view.m_topWidth, s)),
                Add(m_cx, Per10000(view.m_rightWidth, s)), Add(m_cy, Per10000(view.m_bottomWidth, s))};
   m_wideEye = m_eye;
   if (int64_t{m_eye.right} - m_eye.left < m_width) ScaleRectToWidth(&m_wideEye, m_width);
@@ -114,7 +117,7 @@ RECT WalkPainter::Frame(int j) const {
   const double p = std::pow(m_shrink, j + 1.0);
   const LONG w = Trunc(p * (double(m_eye.right) - m_eye.left));
   const LONG h = Trunc(p * (double(m_eye.bottom) - m_eye.top));
-  return RECT{Add(m_cx, -(w / 2)), Add(m_cy, -(h / 2)), Add(m_cx, w / 2), Add(m_cy, h / 2)};
+  return RECT{Sub(m_cx, w / 2), Sub(m_cy, h / 2), Add(m_cx, w / 2), Add(m_cy, h / 2)};
 }
 
 RECT WalkPainter::Shifted(RECT r, int e) const {
@@ -158,7 +161,7 @@ void WalkPainter::DrawDepths() {
     for (int n = m_view.m_sideCells; n >= 1; --n) DrawSideCell(centre, -1, n, far, near, f);
     for (int n = m_view.m_sideCells; n >= 1; --n) DrawSideCell(centre, 1, n, far, near, f);
     if (f > 0 && !IsClosed(Kind(centre, HeadingBack(heading)))) {
-      const LONG fw = Add(far.right, -far.left), nw = Add(near.right, -near.left);
+      const LONG fw = Sub(far.right, far.left), nw = Sub(near.right, near.left);
       DrawSprite(lay, far, Add(fw, nw) / 2);
     }
     far = near;
@@ -172,7 +175,7 @@ void WalkPainter::DrawSideCell(const TRV_GridPos& centre, int side, int n, const
   const TRV_Heading out = side < 0 ? HeadingLeft(heading) : HeadingRight(heading);
   const TRV_Heading in = HeadingBack(out);
   const TRV_GridPos cell = Step(centre, out, n);
-  const LONG fw = Add(far.right, -far.left), nw = Add(near.right, -near.left);
+  const LONG fw = Sub(far.right, far.left), nw = Sub(near.right, near.left);
   const LONG faceShift = Mul(Mul(side, n), fw), nearShift = Mul(Mul(side, n), nw);
 
   RECT face = far;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -362,6 +363,31 @@ TEST_F(WalkGeometry, TinyAreasDrawWithoutEmptySprites) {
       EXPECT_TRUE(c.rect.right > c.rect.left && c.rect.bottom > c.rect.top)
           << what << ": sprite " << Str(c.rect);
     EXPECT_EQ(m_canvas.m_calls.back().op, "SelectClipRgn") << what;
+  }
+}
+
+// Run under the sanitizers: coordinates out of all proportion wrap instead of overflowing.
+TEST_F(WalkGeometry, ExtremeFieldsStayDefined) {
+  const struct {
+    RECT area;
+    int width, shrink, offset;
+    const char* what;
+  } rows[] = {
+      {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, 15000, 5000, 0, "area of the whole range"},
+      {{0, 0, 600, 600}, INT_MAX, 5000, 0, "eye frame far past the range"},
+      {{0, 0, 600, 600}, 15000, INT_MAX, 0, "frames growing each depth"},
+      {{0, 0, 600, 600}, 15000, 5000, INT_MIN, "largest negative offset"},
+  };
+  for (const auto& row : rows) {
+    Walled(3, 5);
+    Close(1, 3, HeadingNorth, ThresholdDoor);
+    Close(1, 4, HeadingWest, ThresholdDoor);
+    m_view.m_rect = row.area;
+    m_view.m_leftWidth = m_view.m_rightWidth = m_view.m_topWidth = m_view.m_bottomWidth = row.width;
+    m_view.m_shrink = row.shrink;
+    m_view.m_offsetX = m_view.m_offsetY = row.offset;
+    Draw();
+    EXPECT_EQ(m_canvas.m_calls.back().op, "SelectClipRgn") << row.what;
   }
 }
 
