@@ -109,7 +109,22 @@ BOOL CWnd::DestroyWindow() {
   return TRUE;
 }
 
+void CWnd::SetOwnerWindow(CWnd* owner) {
+  while (owner && owner->m_parent) owner = owner->m_parent;
+  if (m_owner) std::erase(m_owner->m_owned, this);
+  m_owner = owner == this ? nullptr : owner;
+  if (m_owner) m_owner->m_owned.push_back(this);
+}
+
 void CWnd::DestroyInternal(bool notifyEnd) {
+  while (!m_owned.empty()) {
+    CWnd* owned = m_owned.back();
+    m_owned.pop_back();
+    owned->m_owner = nullptr;
+    if (owned->m_hWnd) owned->DestroyWindow();  // may delete owned
+  }
+  if (m_owner) std::erase(m_owner->m_owned, this);
+  m_owner = nullptr;
   OnDestroy();
   while (!m_children.empty()) {
     CWnd* child = m_children.back();
