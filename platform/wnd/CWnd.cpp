@@ -104,7 +104,7 @@ BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, 
 }
 
 BOOL CWnd::DestroyWindow() {
-  if (!m_hWnd) return FALSE;
+  if (!m_hWnd || m_destroying) return FALSE;
   DestroyInternal(true);
   return TRUE;
 }
@@ -117,6 +117,7 @@ void CWnd::SetOwnerWindow(CWnd* owner) {
 }
 
 void CWnd::DestroyInternal(bool notifyEnd) {
+  m_destroying = true;
   while (!m_owned.empty()) {
     CWnd* owned = m_owned.back();
     m_owned.pop_back();
@@ -136,6 +137,7 @@ void CWnd::DestroyInternal(bool notifyEnd) {
   if (m_parent) m_parent->RemoveChild(this);
   m_parent = nullptr;
   m_invalid = CRect();
+  m_destroying = false;
   if (notifyEnd) PostNcDestroy();
 }
 

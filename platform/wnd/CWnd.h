@@ -147,6 +147,7 @@ class CWnd : public CCmdTarget {
   std::vector<CWnd*> m_children;
   CWnd* m_owner = nullptr;
   std::vector<CWnd*> m_owned;
+  bool m_destroying = false;  // a close asked for while being destroyed is ignored
   CRect m_invalid;
   bool m_eraseInvalid = false;
   CRect m_paintArea;
