@@ -9,6 +9,7 @@
 #include "platform/wnd/CListBox.h"
 #include "platform/wnd/CProgressCtrl.h"
 #include "platform/wnd/CStatic.h"
+#include "platform/wnd/CWinApp.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -56,6 +57,14 @@ BOOL CDialog::CreateFromTemplate(CWnd* parent) {
   // The window is made hidden; the template's WS_VISIBLE is applied after OnInitDialog.
   if (!CWnd::Create(nullptr, m_template->caption, m_template->style & ~WS_VISIBLE, rect, nullptr, 0))
     return FALSE;
+  SetOwnerWindow(parent ? parent : (AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr));
+  if (CWnd* owner = OwnerWindow()) {
+    // Placed over the middle of its owner, as dialogs are by default.
+    CRect area;
+    owner->GetWindowRect(&area);
+    MoveWindow(area.left + (area.Width() - m_template->width) / 2,
+               area.top + (area.Height() - m_template->height) / 2, m_template->width, m_template->height, FALSE);
+  }
   for (const ControlTemplate& c : m_template->controls) {
     auto control = MakeControl(c.kind);
     if (control->Create(nullptr, c.text, c.style | WS_CHILD, c.rect, this, c.id)) m_unbound.push_back(std::move(control));

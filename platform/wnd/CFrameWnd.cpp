@@ -44,7 +44,8 @@ void CFrameWnd::OnDestroy() {
   CWinApp* app = AfxGetApp();
   if (app && app->m_pMainWnd == this) {
     app->m_pMainWnd = nullptr;
-    if (QCoreApplication::instance()) QCoreApplication::quit();
+    // Ends the loop once this message is done; quit() would first ask every window to close.
+    if (QCoreApplication::instance()) QCoreApplication::exit(0);
   }
 }
 

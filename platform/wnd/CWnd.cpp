@@ -104,12 +104,28 @@ BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, 
 }
 
 BOOL CWnd::DestroyWindow() {
-  if (!m_hWnd) return FALSE;
+  if (!m_hWnd || m_destroying) return FALSE;
   DestroyInternal(true);
   return TRUE;
 }
 
+void CWnd::SetOwnerWindow(CWnd* owner) {
+  while (owner && owner->m_parent) owner = owner->m_parent;
+  if (m_owner) std::erase(m_owner->m_owned, this);
+  m_owner = owner == this ? nullptr : owner;
+  if (m_owner) m_owner->m_owned.push_back(this);
+}
+
 void CWnd::DestroyInternal(bool notifyEnd) {
+  m_destroying = true;
+  while (!m_owned.empty()) {
+    CWnd* owned = m_owned.back();
+    m_owned.pop_back();
+    owned->m_owner = nullptr;
+    if (owned->m_hWnd) owned->DestroyWindow();  // may delete owned
+  }
+  if (m_owner) std::erase(m_owner->m_owned, this);
+  m_owner = nullptr;
   OnDestroy();
   while (!m_children.empty()) {
     CWnd* child = m_children.back();
@@ -121,6 +137,7 @@ void CWnd::DestroyInternal(bool notifyEnd) {
   if (m_parent) m_parent->RemoveChild(this);
   m_parent = nullptr;
   m_invalid = CRect();
+  m_destroying = false;
   if (notifyEnd) PostNcDestroy();
 }
 

@@ -109,6 +109,10 @@ class CWnd : public CCmdTarget {
   int PaintCount() const { return m_paintCount; }
   bool HasPendingPaint() const { return !m_invalid.IsRectEmpty(); }
   const std::vector<CWnd*>& Children() const { return m_children; }
+  // A top-level window owned by another goes when its owner goes (before the owner's
+  // children), as owned windows do. The owner is the top-level window above owner.
+  void SetOwnerWindow(CWnd* owner);
+  CWnd* OwnerWindow() const { return m_owner; }
   COLORREF BackgroundColour() const { return m_background; }
   static bool IsPainting();
   // A weak token that expires when this window object is destroyed.
@@ -141,6 +145,9 @@ class CWnd : public CCmdTarget {
   std::shared_ptr<BitmapData> m_surface;
   std::unique_ptr<WndPeer> m_peer;
   std::vector<CWnd*> m_children;
+  CWnd* m_owner = nullptr;
+  std::vector<CWnd*> m_owned;
+  bool m_destroying = false;  // a close asked for while being destroyed is ignored
   CRect m_invalid;
   bool m_eraseInvalid = false;
   CRect m_paintArea;

@@ -187,7 +187,9 @@ TEST_F(CDialogTest, ListBoxOperations) {
 
 class SelfDeletingDialog : public CDialog {
  public:
-  explicit SelfDeletingDialog(bool* deleted) : m_deleted(deleted) { Create(kTemplate); }
+  explicit SelfDeletingDialog(bool* deleted, CWnd* owner = nullptr) : m_deleted(deleted) {
+    Create(kTemplate, owner);
+  }
   ~SelfDeletingDialog() override { *m_deleted = true; }
   void OnCancel() override { DestroyWindow(); }
   void PostNcDestroy() override { delete this; }
@@ -206,6 +208,17 @@ TEST_F(CDialogTest, ModelessDialogOpensAndDeletesItselfWhenClosed) {
   dlg->GetDlgItemText(kText, text);
   EXPECT_EQ(text, "選んだヒント");
   dlg->SendMessage(WM_CLOSE);
+  EXPECT_TRUE(deleted);
+}
+
+TEST_F(CDialogTest, ModelessDialogGoesWithTheWindowThatOwnsIt) {
+  CWnd frame, view;
+  frame.Create(nullptr, "", WS_VISIBLE, RECT{0, 0, 200, 100}, nullptr, 0);
+  view.Create(nullptr, "", WS_CHILD | WS_VISIBLE, RECT{0, 0, 200, 100}, &frame, AFX_IDW_PANE_FIRST);
+  bool deleted = false;
+  auto* dlg = new SelfDeletingDialog(&deleted, &view);
+  EXPECT_EQ(dlg->OwnerWindow(), &frame) << "owned by the top-level window above the view";
+  frame.DestroyWindow();
   EXPECT_TRUE(deleted);
 }
 
