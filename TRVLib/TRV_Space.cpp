@@ -96,9 +96,11 @@ void TRV_Space::Clear() {
   DeleteElements(m_collection2);
   DeleteElements(m_collection3);
   DeleteElements(m_currencies);
-  // The archived place is only a reference; it must not outlive the list that owns it.
+  // The archived place and the party's place are only references; they must not
+  // outlive the list that owns the places.
   if (m_place != nullptr && Contains(m_places, m_place)) m_place = nullptr;
-  // TODO: likewise the party position's place, once the party carries its position.
+  if (m_party != nullptr && m_party->m_position.m_place != nullptr && Contains(m_places, m_party->m_position.m_place))
+    m_party->m_position.m_place = nullptr;
   DeleteElements(m_places);
   DeleteElements(m_collection4);
   DeleteElements(m_collection5);
