@@ -2,6 +2,7 @@
 #include "platform/wnd/CFrameWnd.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include "platform/wnd/CWinApp.h"
 
@@ -44,8 +45,10 @@ void CFrameWnd::OnDestroy() {
   CWinApp* app = AfxGetApp();
   if (app && app->m_pMainWnd == this) {
     app->m_pMainWnd = nullptr;
-    // Ends the loop once this message is done; quit() would first ask every window to close.
-    if (QCoreApplication::instance()) QCoreApplication::exit(0);
+    // Ends the running loops once this message is done (quit() would first ask every
+    // window to close). With no loop running there is nothing to end: Run then does not
+    // start one, as the main window is gone, and no later loop is cut short.
+    if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
   }
 }
 

@@ -88,7 +88,10 @@ BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, 
       m_background = SystemColour(it->second.brush - 1);
   }
   m_surface = std::make_shared<BitmapData>();
-  m_surface->image = QImage(std::max(1, cs.cx), std::max(1, cs.cy), QImage::Format_RGB32);
+  CRect client;
+  GetClientRect(&client);
+  m_notifiedSize = CSize(client.Width(), client.Height());
+  m_surface->image = QImage(std::max(1, client.Width()), std::max(1, client.Height()), QImage::Format_RGB32);
   m_surface->image.fill(QColor(GetRValue(m_background), GetGValue(m_background), GetBValue(m_background)));
   m_hWnd = this;
   if (m_parent) m_parent->AddChild(this);
@@ -272,19 +275,24 @@ void CWnd::SetWindowText(LPCTSTR lpszString) {
 
 void CWnd::GetWindowText(CString& rString) const { rString = m_text; }
 
+int CWnd::EdgeWidth() const { return (m_exStyle & WS_EX_CLIENTEDGE) && m_parent ? 2 : 0; }
+
 void CWnd::GetClientRect(LPRECT lpRect) const {
-  *lpRect = RECT{0, 0, m_windowRect.Width(), m_windowRect.Height()};
+  const int edge = EdgeWidth();
+  *lpRect = RECT{0, 0, std::max(0, m_windowRect.Width() - 2 * edge), std::max(0, m_windowRect.Height() - 2 * edge)};
 }
 
 void CWnd::GetWindowRect(LPRECT lpRect) const {
   CRect r = m_windowRect;
-  for (const CWnd* p = m_parent; p; p = p->m_parent) r.OffsetRect(p->m_windowRect.left, p->m_windowRect.top);
+  for (const CWnd* p = m_parent; p; p = p->m_parent)
+    r.OffsetRect(p->m_windowRect.left + p->EdgeWidth(), p->m_windowRect.top + p->EdgeWidth());
   *lpRect = r;
 }
 
 void CWnd::ScreenToClient(LPPOINT lpPoint) const {
   CRect origin;
   GetWindowRect(&origin);
+  origin.OffsetRect(EdgeWidth(), EdgeWidth());
   lpPoint->x -= origin.left;
   lpPoint->y -= origin.top;
 }
@@ -292,6 +300,7 @@ void CWnd::ScreenToClient(LPPOINT lpPoint) const {
 void CWnd::ScreenToClient(LPRECT lpRect) const {
   CRect origin;
   GetWindowRect(&origin);
+  origin.OffsetRect(EdgeWidth(), EdgeWidth());
   lpRect->left -= origin.left;
   lpRect->right -= origin.left;
   lpRect->top -= origin.top;
@@ -301,6 +310,7 @@ void CWnd::ScreenToClient(LPRECT lpRect) const {
 void CWnd::ClientToScreen(LPPOINT lpPoint) const {
   CRect origin;
   GetWindowRect(&origin);
+  origin.OffsetRect(EdgeWidth(), EdgeWidth());
   lpPoint->x += origin.left;
   lpPoint->y += origin.top;
 }
@@ -309,7 +319,7 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint) {
   const bool resized = nWidth != m_windowRect.Width() || nHeight != m_windowRect.Height();
   m_windowRect = CRect(x, y, x + std::max(0, nWidth), y + std::max(0, nHeight));
   SyncPeer();
-  if (resized) ClientResized(m_windowRect.Width(), m_windowRect.Height());
+  if (resized) WindowResized(m_windowRect.Width(), m_windowRect.Height());
   if (bRepaint) Invalidate();
 }
 
@@ -317,18 +327,22 @@ void CWnd::MoveWindow(LPCRECT lpRect, BOOL bRepaint) {
   MoveWindow(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top, bRepaint);
 }
 
-void CWnd::ClientResized(int cx, int cy) {
+void CWnd::WindowResized(int width, int height) {
   if (!m_hWnd) return;
-  m_windowRect.right = m_windowRect.left + std::max(0, cx);
-  m_windowRect.bottom = m_windowRect.top + std::max(0, cy);
-  const QSize size(std::max(1, cx), std::max(1, cy));
+  m_windowRect.right = m_windowRect.left + std::max(0, width);
+  m_windowRect.bottom = m_windowRect.top + std::max(0, height);
+  CRect client;
+  GetClientRect(&client);
+  const QSize size(std::max(1, client.Width()), std::max(1, client.Height()));
   if (m_surface->image.size() != size) {
     QImage next(size, QImage::Format_RGB32);
     next.fill(QColor(GetRValue(m_background), GetGValue(m_background), GetBValue(m_background)));
     m_surface->image = next;
   }
+  if (m_notifiedSize == CSize(client.Width(), client.Height())) return;
+  m_notifiedSize = CSize(client.Width(), client.Height());
   WindowProc(WM_SIZE, SIZE_RESTORED,
-             MAKELPARAM(static_cast<WORD>(std::max(0, cx)), static_cast<WORD>(std::max(0, cy))));
+             MAKELPARAM(static_cast<WORD>(client.Width()), static_cast<WORD>(client.Height())));
 }
 
 BOOL CWnd::ShowWindow(int nCmdShow) {

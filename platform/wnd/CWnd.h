@@ -101,8 +101,11 @@ class CWnd : public CCmdTarget {
   const std::shared_ptr<BitmapData>& Surface() const { return m_surface; }
   // Runs OnPaint for area; peers call it from their paint event.
   void DispatchPaint(const CRect& area);
-  // The client area got a new size: resizes the pixels and sends WM_SIZE.
-  void ClientResized(int cx, int cy);
+  // The window got a new outer size: resizes the pixels and, when the client size
+  // changed, sends WM_SIZE.
+  void WindowResized(int width, int height);
+  // The sunken client edge (WS_EX_CLIENTEDGE) of a child window, in pixels on each side.
+  int EdgeWidth() const;
   // A top-level window was moved by the user to (x, y).
   void WindowMoved(int x, int y) { m_windowRect.OffsetRect(x - m_windowRect.left, y - m_windowRect.top); }
   const CRect& PaintArea() const { return m_paintArea; }
@@ -142,6 +145,7 @@ class CWnd : public CCmdTarget {
   bool m_visible = false;
   bool m_enabled = true;
   CRect m_windowRect;  // in the parent's client coordinates (screen for a top level)
+  CSize m_notifiedSize;  // the client size the last WM_SIZE told
   std::shared_ptr<BitmapData> m_surface;
   std::unique_ptr<WndPeer> m_peer;
   std::vector<CWnd*> m_children;

@@ -16,14 +16,29 @@ QtWndWidget::QtWndWidget(CWnd& wnd, QWidget* parent, Qt::WindowFlags flags)
 }
 
 void QtWndWidget::paintEvent(QPaintEvent* event) {
-  const QRect r = event->rect();
-  m_wnd.DispatchPaint(CRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1));
+  const int e = m_wnd.EdgeWidth();
+  CRect client;
+  m_wnd.GetClientRect(&client);
+  const QRect area = event->rect().translated(-e, -e).intersected(QRect(0, 0, client.Width(), client.Height()));
+  if (!area.isEmpty()) m_wnd.DispatchPaint(CRect(area.left(), area.top(), area.right() + 1, area.bottom() + 1));
   if (!m_wnd.Surface()) return;
   QPainter p(this);
-  p.drawImage(r, m_wnd.Surface()->image, r);
+  if (!area.isEmpty()) p.drawImage(area.translated(e, e), m_wnd.Surface()->image, area);
+  if (e == 2) {
+    // The sunken edge: shadow and dark shadow above and left, light and highlight below and right.
+    const int w = width(), h = height();
+    p.fillRect(0, 0, w, 1, QColor(160, 160, 160));
+    p.fillRect(0, 0, 1, h, QColor(160, 160, 160));
+    p.fillRect(1, 1, w - 2, 1, QColor(105, 105, 105));
+    p.fillRect(1, 1, 1, h - 2, QColor(105, 105, 105));
+    p.fillRect(0, h - 1, w, 1, QColor(255, 255, 255));
+    p.fillRect(w - 1, 0, 1, h, QColor(255, 255, 255));
+    p.fillRect(1, h - 2, w - 2, 1, QColor(227, 227, 227));
+    p.fillRect(w - 2, 1, 1, h - 2, QColor(227, 227, 227));
+  }
 }
 
-void QtWndWidget::resizeEvent(QResizeEvent*) { m_wnd.ClientResized(width(), height()); }
+void QtWndWidget::resizeEvent(QResizeEvent*) { m_wnd.WindowResized(width(), height()); }
 
 void QtWndWidget::moveEvent(QMoveEvent*) {
   if (isWindow()) m_wnd.WindowMoved(x(), y());
@@ -45,7 +60,7 @@ void QtWndWidget::keyPressEvent(QKeyEvent* event) {
 
 void QtWndWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  const QPoint p = event->position().toPoint();
+  const QPoint p = event->position().toPoint() - QPoint(m_wnd.EdgeWidth(), m_wnd.EdgeWidth());
   m_wnd.SendMessage(WM_LBUTTONDOWN, MouseFlagsFromQt(event->modifiers(), event->buttons()),
                     MAKELPARAM(static_cast<WORD>(p.x()), static_cast<WORD>(p.y())));
 }
@@ -97,14 +112,16 @@ void QtWidgetPeer::Sync() {
 
 void QtWidgetPeer::RepaintNow(const CRect& area) {
   const int before = m_wnd.PaintCount();
-  if (m_widget && m_widget->isVisible()) m_widget->repaint(QRect(area.left, area.top, area.Width(), area.Height()));
+  const int e = m_wnd.EdgeWidth();
+  if (m_widget && m_widget->isVisible()) m_widget->repaint(QRect(area.left + e, area.top + e, area.Width(), area.Height()));
   // A widget that is hidden or not yet exposed paints nothing; the window's pixels are
   // still brought up to date, as the caller relies on.
   if (m_wnd.PaintCount() == before) m_wnd.DispatchPaint(area);
 }
 
 void QtWidgetPeer::Invalidate(const CRect& area) {
-  if (m_widget) m_widget->update(QRect(area.left, area.top, area.Width(), area.Height()));
+  const int e = m_wnd.EdgeWidth();
+  if (m_widget) m_widget->update(QRect(area.left + e, area.top + e, area.Width(), area.Height()));
 }
 
 void QtWidgetPeer::SetFocus() {

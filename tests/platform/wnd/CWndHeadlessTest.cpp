@@ -109,6 +109,30 @@ TEST_F(CWndHeadlessTest, DestroyedWindowIgnoresRequests) {
   EXPECT_FALSE(m_view.DestroyWindow());
 }
 
+class EdgedView : public RecordingView {
+ public:
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override {
+    cs.dwExStyle |= WS_EX_CLIENTEDGE;
+    return TRUE;
+  }
+};
+
+TEST(CWndChildrenTest, ClientEdgeTakesTwoPixelsOnEachSide) {
+  CWnd frame;
+  frame.Create(nullptr, "", WS_VISIBLE, RECT{0, 0, 100, 50}, nullptr, 0);
+  EdgedView view;
+  view.Create(nullptr, "", WS_CHILD | WS_VISIBLE, RECT{0, 0, 0, 0}, &frame, AFX_IDW_PANE_FIRST);
+  view.MoveWindow(0, 0, 100, 50);
+  CRect client;
+  view.GetClientRect(&client);
+  EXPECT_EQ(client, CRect(0, 0, 96, 46));
+  ASSERT_FALSE(view.m_sizes.empty());
+  EXPECT_EQ(view.m_sizes.back(), CSize(96, 46));
+  POINT p{5, 5};
+  view.ClientToScreen(&p);
+  EXPECT_EQ(CPoint(p), CPoint(7, 7));
+}
+
 TEST(CWndChildrenTest, ChildrenAreFoundByIdAndDestroyedWithTheParent) {
   CWnd parent;
   parent.Create(nullptr, "", WS_VISIBLE, RECT{0, 0, 100, 100}, nullptr, 0);

@@ -12,6 +12,14 @@
 
 namespace {
 
+class EdgedView : public RecordingView {
+ public:
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override {
+    cs.dwExStyle |= WS_EX_CLIENTEDGE;
+    return TRUE;
+  }
+};
+
 class TestFrame : public CFrameWnd {
  public:
   explicit TestFrame(int* closes) : m_closes(closes) {}
@@ -23,7 +31,7 @@ class TestFrame : public CFrameWnd {
     ++*m_closes;
     if (m_allowClose) CFrameWnd::OnClose();
   }
-  RecordingView m_view;
+  EdgedView m_view;
   bool m_allowClose = false;
   int* m_closes;
 };
@@ -60,7 +68,7 @@ TEST_F(CWndQtPeerTest, FrameShowsTitleAndItsPaneFillsTheClientArea) {
   EXPECT_EQ(FrameWidget()->windowTitle(), QStringLiteral("Gravelorn - 地下1階 [北] ( X:0, Y:0 ) / ( X:11, Y:11 )"));
   CRect client;
   m_frame->m_view.GetClientRect(&client);
-  EXPECT_EQ(client, CRect(0, 0, 320, 200));
+  EXPECT_EQ(client, CRect(0, 0, 316, 196)) << "the view's client edge takes two pixels a side";
   EXPECT_EQ(ViewWidget()->size(), QSize(320, 200));
 }
 
@@ -72,7 +80,11 @@ TEST_F(CWndQtPeerTest, RedrawWindowPaintsTheWidgetBeforeItReturns) {
   EXPECT_GT(view.PaintCount(), before);
   EXPECT_EQ(SurfacePixel(view, 100, 100), RGB(250, 20, 40));
   const QImage shown = ViewWidget()->grab().toImage();
-  EXPECT_EQ(FromQRgb(shown.pixel(100, 100)), RGB(250, 20, 40)) << "the widget shows the window's pixels";
+  EXPECT_EQ(FromQRgb(shown.pixel(102, 102)), RGB(250, 20, 40)) << "the widget shows the window's pixels";
+  EXPECT_EQ(FromQRgb(shown.pixel(2, 2)), RGB(250, 20, 40)) << "client pixel (0, 0)";
+  EXPECT_EQ(FromQRgb(shown.pixel(0, 0)), RGB(160, 160, 160)) << "outer edge, above and left";
+  EXPECT_EQ(FromQRgb(shown.pixel(1, 1)), RGB(105, 105, 105)) << "inner edge, above and left";
+  EXPECT_EQ(FromQRgb(shown.pixel(319, 199)), RGB(255, 255, 255)) << "outer edge, below and right";
 }
 
 TEST_F(CWndQtPeerTest, KeysReachTheViewAsVirtualKeysExceptWithAlt) {
@@ -94,7 +106,7 @@ TEST_F(CWndQtPeerTest, ClicksCarryModifiersAndTheSecondPressOfADoubleClickIsSwal
   QApplication::sendEvent(ViewWidget(), &twice);
   ASSERT_EQ(m_frame->m_view.m_clicks.size(), 1u);
   EXPECT_EQ(m_frame->m_view.m_clicks[0].first, MK_LBUTTON | MK_CONTROL);
-  EXPECT_EQ(m_frame->m_view.m_clicks[0].second, CPoint(30, 40));
+  EXPECT_EQ(m_frame->m_view.m_clicks[0].second, CPoint(28, 38)) << "in client coordinates, inside the edge";
 }
 
 TEST_F(CWndQtPeerTest, CloseBoxAsksTheFrameAndDestroysOnlyWhenItAgrees) {
