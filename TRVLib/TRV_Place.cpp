@@ -12,4 +12,5 @@ void TRV_PlaceObject::Serialize(CArchive& ar) {
   } else {
     m_view = ar.ReadObject(nullptr);
   }
+  m_condition.Serialize(ar);
 }

@@ -17,7 +17,9 @@ class TRV_PoolRegistry {
  public:
   static constexpr int kMaxPools = 16;
 
-  // Appends a pool (ignored when the list is full); the registry does not own it.
+  // Appends a pool (ignored when the list is full or the pool has no storage); the
+  // registry does not own it.  Its storage range is copied, so an attached pool must
+  // keep its storage until it is detached.
   static void Attach(TRV_SmallPool* pPool);
   static void Detach(TRV_SmallPool* pPool);
   static BOOL IsAttached(const TRV_SmallPool* pPool);

@@ -1,8 +1,10 @@
 // TRV_Random: the framework's random generator over the shared C run-time sequence, and theRandom.
 #pragma once
 
+#include "platform/afx/CrtRand.h"
 #include "TRVLib/TRV_SmallObject.h"
 
+// Including this header binds plain rand() and srand() to the same generator.
 // Every generator object draws from the one C run-time state of the GUI thread, so all
 // of them and every plain rand() share one sequence; the seed field only records what
 // was last given.  Constructing a generator seeds that state with the current time.

@@ -4,8 +4,17 @@
 #include "platform/afx/CArchive.h"
 #include "TRVLib/TRV_Reference.h"
 #include "TRVLib/TRV_PoolRegistry.h"
+#include "TRVLib/TRV_Space.h"
 
 IMPLEMENT_SERIAL(TRV_SmallObject, CObject, 1)
+
+namespace {
+
+// Pulls the world object, whose constructor builds the pools, out of the static library
+// into every program that makes small objects; without it they would all use the heap.
+[[gnu::used]] TRV_Space* const s_poolOwner = &theSpace;
+
+}  // namespace
 
 TRV_SmallObject::~TRV_SmallObject() { TRV_ForgetReference(this); }
 

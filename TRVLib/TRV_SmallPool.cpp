@@ -54,8 +54,11 @@ LONG TRV_SmallPool::SlotOf(const void* p) const {
   if (address < base) return -1;
   std::uintptr_t offset = address - base;
   auto size = static_cast<std::uintptr_t>(m_nElementSize);
-  if (offset % size != 0 || offset / size >= m_nBits) return -1;
-  return static_cast<LONG>(offset / size);
+  // The range test first: a release scans the pools in order, and most of them miss.
+  if (offset >= size * m_nBits) return -1;
+  std::uintptr_t slot = offset / size;
+  if (slot * size != offset) return -1;
+  return static_cast<LONG>(slot);
 }
 
 LONG TRV_SmallPool::FindClear(DWORD nFrom, DWORD nTo) const {

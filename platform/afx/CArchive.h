@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -73,6 +74,10 @@ class CArchive {
   CArchive& operator<<(const CString& s);
   CArchive& operator<<(LPCTSTR psz);  // written as a CString
   CArchive& operator<<(const CObject* pOb) { WriteObject(pOb); return *this; }
+  // Any other pointer would silently become a bool byte: refuse it at compile time.
+  template <class T>
+    requires(!std::is_base_of_v<CObject, T> && !std::is_same_v<std::remove_cv_t<T>, char>)
+  CArchive& operator<<(T* p) = delete;
 
   CArchive& operator>>(BYTE& by);
   CArchive& operator>>(char& ch);

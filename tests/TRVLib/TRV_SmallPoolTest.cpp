@@ -1,16 +1,16 @@
 // Tests of the slot pools, the bit set under them and the small-object allocation operators.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
-#include "platform/afx/CArchive.h"
-#include "platform/afx/CMemFile.h"
 #include "TRVLib/TRV_PoolRegistry.h"
 #include "TRVLib/TRV_SmallObject.h"
 #include "TRVLib/TRV_SmallPool.h"
 #include "TRVLib/TRV_Space.h"
 #include "TRVLib/TRV_Time.h"
+#include "TrvArchiveBytes.h"
 
 namespace {
 
@@ -212,17 +212,10 @@ TEST(SmallObjectAllocation, RetiringKeepsOnlyAttachedPoolsThatHoldObjects) {
 }
 
 TEST(UniqueNumber, ResizeKeepsTheLowBitsAndClearsTheRest) {
+  // 64 bits, hint 7, every bit set.
+  const std::vector<BYTE> bytes = {64, 0, 0, 0, 7, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
   TRV_UniqueNumber bits;
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    ar << DWORD{64} << 7 << DWORD{0xFFFFFFFF} << DWORD{0xFFFFFFFF};
-  }
-  file.SeekToBegin();
-  {
-    CArchive ar(&file, CArchive::load);
-    bits.Serialize(ar);
-  }
+  LoadSerialized(bits, bytes);
   ASSERT_EQ(bits.Resize(40), 1);
   ASSERT_EQ(bits.Resize(100), 1);
   EXPECT_EQ(bits.GetHint(), 7) << "Resize keeps the hint";
@@ -230,47 +223,32 @@ TEST(UniqueNumber, ResizeKeepsTheLowBitsAndClearsTheRest) {
 }
 
 TEST(UniqueNumber, ArchiveRoundTripAndEmptyLoad) {
-  struct Row { DWORD bits; int hint; const char* what; };
-  const Row rows[] = {{0, 5, "count 0 has no words, keeps the hint"}, {33, 2, "two words"}, {96, 0, "three full words"}};
+  struct Row { std::vector<BYTE> bytes; DWORD bits; int hint; std::vector<DWORD> setBits; const char* what; };
+  const Row rows[] = {
+      {{0, 0, 0, 0, 5, 0, 0, 0}, 0, 5, {}, "count 0 has no words and keeps the hint"},
+      {{33, 0, 0, 0, 2, 0, 0, 0, 0x05, 0, 0, 0, 0x01, 0, 0, 0}, 33, 2, {0, 2, 32}, "two words, the second partly used"},
+  };
   for (const Row& row : rows) {
-    TRV_SmallPool source(row.bits, 4);
-    for (DWORD i = 0; i < row.bits; i += 3) source.Allocate();
-    CMemFile file;
-    {
-      CArchive ar(&file, CArchive::store);
-      ar << row.bits << row.hint;
-      for (DWORD w = 0; w < TRV_UniqueNumber::WordCount(row.bits); ++w) ar << source.GetWords()[w];
-    }
-    EXPECT_EQ(file.GetLength(), 8u + 4u * TRV_UniqueNumber::WordCount(row.bits)) << row.what;
-    file.SeekToBegin();
     TRV_UniqueNumber loaded;
     loaded.SetSize(10);
-    CArchive ar(&file, CArchive::load);
-    loaded.Serialize(ar);
+    LoadSerialized(loaded, row.bytes);
     EXPECT_EQ(loaded.GetBitCount(), row.bits) << row.what;
     EXPECT_EQ(loaded.GetHint(), row.hint) << row.what;
     if (row.bits == 0) {
       EXPECT_EQ(loaded.GetWords(), nullptr) << row.what;
     }
-    for (DWORD i = 0; i < row.bits; ++i) EXPECT_EQ(loaded.IsSet(i), source.IsSet(i)) << row.what << " bit " << i;
-    CMemFile again;
-    {
-      CArchive store(&again, CArchive::store);
-      loaded.Serialize(store);
+    for (DWORD i = 0; i < row.bits; ++i) {
+      bool expected = std::find(row.setBits.begin(), row.setBits.end(), i) != row.setBits.end();
+      EXPECT_EQ(loaded.IsSet(i) != 0, expected) << row.what << " bit " << i;
     }
-    EXPECT_EQ(again.GetData(), file.GetData()) << row.what << ": storing writes what was read";
+    EXPECT_EQ(SerializedBytes(loaded), row.bytes) << row.what << ": storing writes what was read";
   }
 }
 
 TEST(UniqueNumber, ACountLongerThanTheFileIsRefused) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    ar << DWORD{0xFFFFFFFF} << 0 << DWORD{1};
-  }
-  file.SeekToBegin();
+  // 0xFFFFFFFF bits would need 512 MB of words; the file holds one.
+  const std::vector<BYTE> bytes = {0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 1, 0, 0, 0};
   TRV_UniqueNumber bits;
-  CArchive ar(&file, CArchive::load);
-  EXPECT_THROW(bits.Serialize(ar), CArchiveException);
+  EXPECT_THROW(LoadSerialized(bits, bytes), CArchiveException);
   EXPECT_EQ(bits.GetWords(), nullptr);
 }

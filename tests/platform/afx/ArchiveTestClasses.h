@@ -53,6 +53,13 @@ Bytes StoreBytes(Fn fn) {
   return file.GetData();
 }
 
+// A loading archive over a copy of the bytes.
+struct LoadingArchive {
+  explicit LoadingArchive(const Bytes& bytes) : file(bytes.data(), static_cast<UINT>(bytes.size())) {}
+  CMemFile file;
+  CArchive ar{&file, CArchive::load};
+};
+
 // Little-endian bytes of a value, and text bytes.
 template <class T>
 Bytes LE(T v) {

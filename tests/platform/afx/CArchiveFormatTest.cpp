@@ -24,8 +24,8 @@ TEST(CArchiveFormat, StringLengthPrefixes) {
     EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + static_cast<long>(r.prefix.size())), r.prefix) << r.why;
     EXPECT_EQ(bytes.back(), r.len ? 'a' : r.prefix.back()) << r.why;
 
-    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-    CArchive ar(&file, CArchive::load);
+    LoadingArchive loading(bytes);
+    CArchive& ar = loading.ar;
     CString back;
     ar >> back;
     EXPECT_EQ(back.GetLength(), static_cast<int>(r.len)) << r.why;
@@ -44,8 +44,8 @@ TEST(CArchiveFormat, TextsAreStoredAsCp932) {
   };
   for (const Row& r : rows) {
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { ar << CString(r.utf8); }), r.bytes) << r.why;
-    CMemFile file(r.bytes.data(), static_cast<UINT>(r.bytes.size()));
-    CArchive ar(&file, CArchive::load);
+    LoadingArchive loading(r.bytes);
+    CArchive& ar = loading.ar;
     CString back;
     ar >> back;
     EXPECT_EQ(back, r.utf8) << r.why;
@@ -61,8 +61,8 @@ TEST(CArchiveFormat, LoadsUtf16AndReplacesBadBytes) {
       {{0x01, 0x93}, "\xEF\xBF\xBD", "a lead byte cut off at the end"},
   };
   for (const Row& r : rows) {
-    CMemFile file(r.bytes.data(), static_cast<UINT>(r.bytes.size()));
-    CArchive ar(&file, CArchive::load);
+    LoadingArchive loading(r.bytes);
+    CArchive& ar = loading.ar;
     CString back;
     ar >> back;
     EXPECT_EQ(back, r.utf8) << r.why;
@@ -81,8 +81,8 @@ TEST(CArchiveFormat, Counts) {
   };
   for (const Row& r : rows) {
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { ar.WriteCount(r.count); }), r.bytes) << r.why;
-    CMemFile file(r.bytes.data(), static_cast<UINT>(r.bytes.size()));
-    CArchive ar(&file, CArchive::load);
+    LoadingArchive loading(r.bytes);
+    CArchive& ar = loading.ar;
     EXPECT_EQ(ar.ReadCount(), r.count) << r.why;
   }
 }
@@ -97,8 +97,8 @@ TEST(CArchiveFormat, ScalarsAreLittleEndianAtTheirWidth) {
                           0, 0, 0, 0, 0, 0, 0xF0, 0x3F, 0, 0, 0x80, 0x3F, 0x01};
   EXPECT_EQ(bytes, expected);
 
-  CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-  CArchive ar(&file, CArchive::load);
+  LoadingArchive loading(bytes);
+  CArchive& ar = loading.ar;
   BYTE by; WORD w; DWORD dw; int i; LONGLONG ll; double d; float f; bool b;
   ar >> by >> w >> dw >> i >> ll >> d >> f >> b;
   EXPECT_EQ(by, 0xAB);

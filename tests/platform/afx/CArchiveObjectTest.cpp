@@ -21,8 +21,8 @@ TEST(CArchiveObjects, TagsOfNullNewClassKnownClassAndBackReference) {
   const Bytes expected = Cat({{0x00, 0x00}, kLeafClass, LE<int>(0x11), {0x01, 0x80}, LE<int>(0x22), {0x02, 0x00}});
   EXPECT_EQ(bytes, expected);
 
-  CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-  CArchive ar(&file, CArchive::load);
+  LoadingArchive loading(bytes);
+  CArchive& ar = loading.ar;
   AfxTestLeaf *pNull, *pA, *pB, *pA2;
   ar >> pNull >> pA >> pB >> pA2;
   std::unique_ptr<AfxTestLeaf> ownA(pA), ownB(pB);
@@ -58,8 +58,8 @@ TEST(CArchiveObjects, LargeTagsPast0x7FFERoundTrip) {
   ASSERT_GT(bytes.size(), expectedTail.size());
   EXPECT_EQ(Bytes(bytes.end() - static_cast<long>(expectedTail.size()), bytes.end()), expectedTail);
 
-  CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-  CArchive ar(&file, CArchive::load);
+  LoadingArchive loading(bytes);
+  CArchive& ar = loading.ar;
   std::vector<std::unique_ptr<CObject>> owned;
   std::vector<CObject*> read;
   for (int i = 0; i < nLeaves + 6; ++i) {
@@ -124,8 +124,8 @@ TEST(CArchiveObjects, EveryTypedReadingFailure) {
       {Cat({kLeafClass, {0x05, 0x00}}), nullptr, false, CArchiveException::endOfFile, "an object's data cut short"},
   };
   for (const FailureRow& r : rows) {
-    CMemFile file(r.bytes.data(), static_cast<UINT>(r.bytes.size()));
-    CArchive ar(&file, CArchive::load);
+    LoadingArchive loading(r.bytes);
+    CArchive& ar = loading.ar;
     std::vector<std::unique_ptr<CObject>> keep;
     for (int i = 0; i < r.untypedFirst; ++i) keep.emplace_back(ar.ReadObject(nullptr));
     try {
@@ -141,8 +141,8 @@ TEST(CArchiveObjects, EveryTypedReadingFailure) {
 TEST(CArchiveObjects, OwnedReadTakesNullAndNewObjects) {
   AfxTestLeaf a(3);
   Bytes bytes = StoreBytes([&](CArchive& ar) { ar << static_cast<CObject*>(nullptr) << &a; });
-  CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-  CArchive ar(&file, CArchive::load);
+  LoadingArchive loading(bytes);
+  CArchive& ar = loading.ar;
   EXPECT_EQ(ar.ReadOwned<AfxTestLeaf>(), nullptr);
   std::unique_ptr<AfxTestLeaf> p(ar.ReadOwned<AfxTestLeaf>());
   ASSERT_NE(p, nullptr);
@@ -163,8 +163,8 @@ TEST(CArchiveObjects, OwningArrayRefusesForeignClassesAndSharedElements) {
       for (CObject* p : r.elements) array.Add(p);
       array.Serialize(ar);
     });
-    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-    CArchive ar(&file, CArchive::load);
+    LoadingArchive loading(bytes);
+    CArchive& ar = loading.ar;
     CObArray loaded;
     try {
       loaded.SerializeOwned(ar, RUNTIME_CLASS(AfxTestLeaf));
@@ -184,16 +184,16 @@ TEST(CArchiveObjects, CountsLargerThanTheFileRaiseBeforeAllocating) {
       {{0xFF, 0xFF, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00}, "an object array longer than the file"},
   };
   for (const Row& r : rows) {
-    CMemFile file(r.bytes.data(), static_cast<UINT>(r.bytes.size()));
-    CArchive ar(&file, CArchive::load);
+    LoadingArchive loading(r.bytes);
+    CArchive& ar = loading.ar;
     CObArray array;
     try { array.Serialize(ar); ADD_FAILURE() << r.why; }
     catch (const CArchiveException& e) { EXPECT_EQ(e.m_cause, CArchiveException::endOfFile) << r.why; }
     EXPECT_EQ(array.GetCapacity(), 0) << r.why;
   }
   const Bytes huge = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
-  CMemFile file(huge.data(), static_cast<UINT>(huge.size()));
-  CArchive ar(&file, CArchive::load);
+  LoadingArchive loading(huge);
+  CArchive& ar = loading.ar;
   CString s;
   try { ar >> s; ADD_FAILURE() << "a text of 2^56 bytes"; }
   catch (const CArchiveException& e) { EXPECT_EQ(e.m_cause, CArchiveException::endOfFile); }
@@ -203,8 +203,8 @@ TEST(CArchiveObjects, NestingTooDeepIsRefused) {
   // A node whose child is a node whose child is ..., 5000 deep: only a damaged file does that.
   Bytes bytes = Cat({kNodeClass, LE<int>(0)});
   for (int i = 0; i < 5000; ++i) bytes = Cat({bytes, {0x01, 0x80}, LE<int>(i)});
-  CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-  CArchive ar(&file, CArchive::load);
+  LoadingArchive loading(bytes);
+  CArchive& ar = loading.ar;
   try { ar.ReadObject(nullptr); ADD_FAILURE() << "loaded"; }
   catch (const CArchiveException& e) { EXPECT_EQ(e.m_cause, CArchiveException::genericException); }
 }

@@ -1,0 +1,239 @@
+// Files on disk: open modes, the '\' rule, folder tests and creation, atomic saves.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/afx/Afx.h"
+
+namespace {
+
+// Runs each test inside a fresh temporary working folder.
+class FileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/afx-file-test-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    m_dir = tmpl;
+    char cwd[4096];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    m_oldCwd = cwd;
+    ASSERT_EQ(::chdir(m_dir.c_str()), 0);
+  }
+  void TearDown() override {
+    ASSERT_EQ(::chdir(m_oldCwd.c_str()), 0);
+    std::string cmd = "rm -rf '" + m_dir + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+  }
+  static std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static void Put(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+  std::string m_dir, m_oldCwd;
+};
+
+TEST_F(FileTest, OpenModes) {
+  Put("a.dat", "old contents");
+  {
+    CFile file;
+    ASSERT_TRUE(file.Open("a.dat", CFile::modeCreate | CFile::modeWrite | CFile::shareDenyNone));
+    file.Write("new", 3);
+  }
+  EXPECT_EQ(Contents("a.dat"), "new") << "modeCreate truncates";
+  {
+    CFile file("a.dat", CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite);
+    file.SeekToEnd();
+    file.Write("er", 2);
+    EXPECT_EQ(file.GetLength(), 5u);
+  }
+  EXPECT_EQ(Contents("a.dat"), "newer") << "modeNoTruncate keeps the contents";
+
+  CFile reader("a.dat", CFile::modeRead | CFile::shareDenyWrite);
+  char buf[16] = {};
+  EXPECT_EQ(reader.Read(buf, sizeof buf), 5u);
+  EXPECT_EQ(reader.Read(buf, sizeof buf), 0u) << "0 at the end";
+  EXPECT_THROW(reader.Write("x", 1), CFileException) << "writing a file opened for reading";
+}
+
+TEST_F(FileTest, OpenFailuresCarryCauseAndName) {
+  struct Row { const char* name; UINT flags; int cause; const char* why; };
+  ASSERT_EQ(::mkdir("folder", 0777), 0);
+  const Row rows[] = {
+      {"missing.dat", CFile::modeRead, CFileException::fileNotFound, "a file that is not there"},
+      {"nofolder\\x.dat", CFile::modeCreate | CFile::modeWrite, CFileException::fileNotFound, "a folder that is not there"},
+      {"folder", CFile::modeRead, CFileException::accessDenied, "a folder is not a file"},
+  };
+  for (const Row& r : rows) {
+    CFile file;
+    CFileException error;
+    EXPECT_FALSE(file.Open(r.name, r.flags, &error)) << r.why;
+    EXPECT_EQ(error.m_cause, r.cause) << r.why;
+    EXPECT_EQ(error.m_strFileName, r.name) << r.why;
+  }
+}
+
+TEST_F(FileTest, BackslashesBecomeSlashesWhereAFileIsOpened) {
+  ASSERT_TRUE(CreateDirectory("data"));
+  ASSERT_TRUE(CreateDirectoryA("data\\0"));
+  EXPECT_FALSE(CreateDirectory("data\\0")) << "an existing folder is a failure";
+  EXPECT_FALSE(CreateDirectory("none\\deeper")) << "parents are not made";
+  {
+    CFile file("data\\0\\1.dat", CFile::modeCreate | CFile::modeWrite);
+    EXPECT_EQ(file.GetFilePath(), "data\\0\\1.dat");
+    EXPECT_EQ(file.GetFileName(), "1.dat");
+    CArchive ar(&file, CArchive::store);
+    ar << CString("Begin of ZQV") << 1;
+    ar.Close();
+  }
+  EXPECT_EQ(Contents("data/0/1.dat"), std::string("\x0C" "Begin of ZQV\x01\0\0\0", 17));
+}
+
+TEST_F(FileTest, ArchiveOnDiskChecksLengthsAgainstTheFile) {
+  {
+    CFile file("big.dat", CFile::modeCreate | CFile::modeWrite);
+    CArchive ar(&file, CArchive::store);
+    ar << CString(std::string(10000, 'x'));
+    const BYTE hugeText[] = {0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x10};  // 2^28 bytes follow, says the prefix
+    ar.Write(hugeText, sizeof hugeText);
+    ar.Close();
+  }
+
+  CFile file("big.dat", CFile::modeRead);
+  CArchive ar(&file, CArchive::load, 4096);
+  CString s;
+  ar >> s;
+  EXPECT_EQ(s.GetLength(), 10000) << "a text across several buffers";
+  try {
+    ar >> s;
+    FAIL() << "a text longer than the file";
+  } catch (const CArchiveException& e) {
+    EXPECT_EQ(e.m_cause, CArchiveException::endOfFile);
+    EXPECT_EQ(e.m_strFileName, "big.dat");
+  }
+}
+
+TEST_F(FileTest, FileFindTellsFilesAndFolders) {
+  ASSERT_TRUE(CreateDirectory("data"));
+  Put("data/b.dat", "12345");
+  Put("data/a.dat", "");
+  CFileFind find;
+  EXPECT_FALSE(find.FindFile("nothing"));
+  ASSERT_TRUE(find.FindFile("data"));
+  find.FindNextFile();
+  EXPECT_TRUE(find.IsDirectory());
+  EXPECT_FALSE(find.IsDots());
+
+  ASSERT_TRUE(find.FindFile("data\\*.dat"));
+  std::vector<std::string> names;
+  BOOL more = TRUE;
+  while (more) {
+    more = find.FindNextFile();
+    names.push_back(find.GetFileName().Str());
+    if (find.GetFileName() == "b.dat") {
+      EXPECT_EQ(find.GetLength(), 5u);
+    }
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"a.dat", "b.dat"}));
+}
+
+TEST_F(FileTest, AtomicFileReplacesOnlyOnCommit) {
+  ASSERT_TRUE(CreateDirectory("data"));
+  Put("data/base.dat", "previous save");
+  {
+    AtomicFile file;
+    file.Begin("data\\base.dat");
+    CArchive ar(&file, CArchive::store);
+    ar << CString("half");
+    ar.Close();
+    EXPECT_EQ(Contents("data/base.dat"), "previous save") << "untouched before Commit";
+  }
+  EXPECT_EQ(Contents("data/base.dat"), "previous save") << "an uncommitted file is dropped";
+  CFileFind leftovers;
+  EXPECT_FALSE(leftovers.FindFile("data\\*.tmp-*")) << "and its temporary file removed";
+
+  AtomicFile file;
+  file.Begin("data\\base.dat");
+  EXPECT_EQ(file.GetFilePath(), "data\\base.dat");
+  {
+    CArchive ar(&file, CArchive::store);
+    ar << CString("new save");
+    ar.Close();
+  }
+  file.Commit();
+  EXPECT_EQ(Contents("data/base.dat"), "\x08new save");
+  EXPECT_FALSE(leftovers.FindFile("data\\*.tmp-*"));
+}
+
+TEST_F(FileTest, AtomicFileFailsWithoutTouchingTheTarget) {
+  AtomicFile file;
+  try {
+    file.Begin("missing\\base.dat");
+    FAIL() << "began in a folder that does not exist";
+  } catch (const CFileException& e) {
+    EXPECT_EQ(e.m_cause, CFileException::fileNotFound);
+    EXPECT_EQ(e.m_strFileName, "missing\\base.dat");
+  }
+  EXPECT_THROW(file.Commit(), CFileException) << "nothing to commit";
+
+  ASSERT_TRUE(CreateDirectory("target"));  // a folder in the way of the rename
+  ASSERT_TRUE(CreateDirectory("target\\inside"));
+  AtomicFile blocked;
+  blocked.Begin("target");
+  blocked.Write("x", 1);
+  EXPECT_THROW(blocked.Commit(), CFileException);
+  CFileFind find;
+  ASSERT_TRUE(find.FindFile("target"));
+  find.FindNextFile();
+  EXPECT_TRUE(find.IsDirectory());
+  EXPECT_FALSE(find.FindFile("target.tmp-*"));
+}
+
+TEST(CMemFileTest, GrowsReadsAndRefusesWritesWhenFixed) {
+  CMemFile grow(16);
+  grow.Write("abc", 3);
+  grow.Seek(1, CFile::begin);
+  char c[2] = {};
+  EXPECT_EQ(grow.Read(c, 2), 2u);
+  EXPECT_EQ(std::string(c, 2), "bc");
+  EXPECT_EQ(grow.GetLength(), 3u);
+
+  const BYTE fixedBytes[] = {1, 2};
+  CMemFile fixed(fixedBytes, 2);
+  EXPECT_THROW(fixed.Write("abc", 3), CFileException);
+}
+
+TEST_F(FileTest, LogLinesAppendAndTimeFormats) {
+  for (const char* line : {"一行目\n", "second\n"}) {
+    CStdioFile log("log0.txt", CFile::modeCreate | CFile::modeNoTruncate | CFile::typeText | CFile::modeWrite |
+                                   CFile::shareDenyNone);
+    log.SeekToEnd();
+    log.WriteString(line);
+  }
+  EXPECT_EQ(Contents("log0.txt"), "一行目\nsecond\n");
+  CStdioFile in("log0.txt", CFile::modeRead);
+  CString line;
+  ASSERT_TRUE(in.ReadString(line));
+  EXPECT_EQ(line, "一行目");
+  ASSERT_TRUE(in.ReadString(line));
+  EXPECT_EQ(line, "second");
+  EXPECT_FALSE(in.ReadString(line));
+
+  std::tm noon{};
+  noon.tm_year = 2026 - 1900;
+  noon.tm_mon = 0;
+  noon.tm_mday = 2;
+  noon.tm_hour = 3;
+  noon.tm_min = 4;
+  noon.tm_sec = 5;
+  noon.tm_isdst = -1;
+  EXPECT_EQ(CTime(std::mktime(&noon)).Format("%Y/%m/%d %H:%M:%S"), "2026/01/02 03:04:05");
+}
+
+}  // namespace
