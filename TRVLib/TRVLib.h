@@ -1,4 +1,4 @@
-// TRVLib: the chief header of the object framework (roots, pools, value types, the world object).
+// TRVLib: the chief header of the object framework (roots, pools, value types, formulas, the world object).
 #pragma once
 
 #include "platform/afx/Afx.h"
@@ -7,6 +7,7 @@
 #include "TRVLib/TRV_Currency.h"
 #include "TRVLib/TRV_DayCountArray.h"
 #include "TRVLib/TRV_DayNameArray.h"
+#include "TRVLib/TRV_Formulate.h"
 #include "TRVLib/TRV_FrameWork.h"
 #include "TRVLib/TRV_GenerateObject.h"
 #include "TRVLib/TRV_IntArray.h"
@@ -27,5 +28,7 @@
 #include "TRVLib/TRV_SmallPool.h"
 #include "TRVLib/TRV_Space.h"
 #include "TRVLib/TRV_Status.h"
+#include "TRVLib/TRV_StatusObForm.h"
 #include "TRVLib/TRV_Time.h"
 #include "TRVLib/TRV_UniqueNumber.h"
+#include "TRVLib/TRV_ValueForm.h"

@@ -9,15 +9,6 @@ IMPLEMENT_SERIAL(TRV_Block, CObject, 1)
 
 namespace {
 
-// Reads an object that the cell will own: a back-reference to an object already in the
-// archive would give it two owners, so it is refused as damaged.
-CObject* ReadOwned(CArchive& ar, const CRuntimeClass* expected) {
-  const auto before = ar.GetObjectMapCount();
-  CObject* ob = ar.ReadObject(expected);
-  if (ob && ar.GetObjectMapCount() == before) AfxThrowArchiveException(CArchiveException::badIndex);
-  return ob;
-}
-
 // The event point's class belongs to the script machinery; until it is registered no stored
 // event point can be of the right class.
 const CRuntimeClass* EventPointClass() {
@@ -59,14 +50,14 @@ void TRV_Block::Serialize(CArchive& ar) {
   delete m_west;
   delete m_lay;
   Detach();
-  m_north = static_cast<TRV_Threshold*>(ReadOwned(ar, RUNTIME_CLASS(TRV_Threshold)));
-  m_west = static_cast<TRV_Threshold*>(ReadOwned(ar, RUNTIME_CLASS(TRV_Threshold)));
-  m_lay = static_cast<TRV_Lay*>(ReadOwned(ar, RUNTIME_CLASS(TRV_Lay)));
+  m_north = ar.ReadOwned<TRV_Threshold>();
+  m_west = ar.ReadOwned<TRV_Threshold>();
+  m_lay = ar.ReadOwned<TRV_Lay>();
   if (const CRuntimeClass* cls = EventPointClass()) {
     m_eventPoint = ar.ReadObject(cls);
   } else {
     WORD tag = 0;
     ar >> tag;
-    if (tag != 0) AfxThrowArchiveException(CArchiveException::badClass);
+    if (tag != 0) AfxThrowArchiveException(CArchiveException::badClass, ar.m_strFileName);
   }
 }

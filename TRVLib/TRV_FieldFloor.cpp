@@ -168,7 +168,7 @@ void TRV_FieldFloor::Serialize(CArchive& ar) {
     int floorNumber = 0;
     ar >> width >> height >> floorNumber;
     if (width < 1 || width > kMaxSide || height < 1 || height > kMaxSide) {
-      AfxThrowArchiveException(CArchiveException::generic);
+      AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
     }
     SetSize(width, height, floorNumber);
     for (int i = 0; i < m_width * m_height; ++i) m_cells[i].Serialize(ar);

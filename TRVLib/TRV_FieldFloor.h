@@ -1,7 +1,7 @@
 // TRV_FieldFloor: a floor's grid of cells, addressed with wrap-around on both axes.
 #pragma once
 
-#include "platform/afx/Collections.h"
+#include "platform/afx/CObArray.h"
 #include "TRVLib/TRV_Block.h"
 #include "TRVLib/TRV_CellRect.h"
 #include "TRVLib/TRV_GenerateObject.h"

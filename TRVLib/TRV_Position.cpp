@@ -2,7 +2,7 @@
 #include "TRVLib/TRV_Position.h"
 
 #include "platform/afx/CArchive.h"
-#include "TRVLib/TRV_PlaceObject.h"
+#include "TRVLib/TRV_Place.h"
 #include "TRVLib/TRV_Space.h"
 
 IMPLEMENT_SERIAL(TRV_Position, CObject, 1)

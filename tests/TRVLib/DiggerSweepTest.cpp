@@ -86,7 +86,9 @@ TEST_P(DiggerSweep, SingleRoadIsATreeWithOneMainRoad) {
         SCOPED_TRACE(testing::Message() << w << " x " << h << " seed " << seed);
         const auto faults = CheckSingleRoad(*floor, start % w, start / w, goal % w, goal / w);
         ASSERT_TRUE(faults.empty()) << Join(faults);
-        if (!variety) EXPECT_EQ(CountDoors(*floor), 0) << "door chances 0 give no door";
+        if (!variety) {
+          EXPECT_EQ(CountDoors(*floor), 0) << "door chances 0 give no door";
+        }
       }
     }
   }

@@ -3,15 +3,8 @@
 
 #include <vector>
 
-#include "TRVLib/TRV_ArrangeParty.h"
-#include "TRVLib/TRV_FrameWork.h"
-#include "TRVLib/TRV_Party.h"
-#include "TRVLib/TRV_PartyMember.h"
-#include "TRVLib/TRV_Place.h"
-#include "TRVLib/TRV_PoolRegistry.h"
-#include "TRVLib/TRV_Result.h"
-#include "TRVLib/TRV_ResultSet.h"
-#include "TRVLib/TRV_Space.h"
+// Through the chief header, which must compile as a whole.
+#include "TRVLib/TRVLib.h"
 #include "TrvArchiveBytes.h"
 
 int g_worldDeleted = 0;
