@@ -12,8 +12,6 @@ class TRV_Block : public CObject {
  public:
   TRV_Block() = default;
   ~TRV_Block() override;
-  TRV_Block(const TRV_Block&) = delete;
-  TRV_Block& operator=(const TRV_Block&) = delete;
 
   // Copies the four references: both cells then share the objects, so the caller clears one
   // side before either is destroyed.

@@ -161,7 +161,7 @@ void TRV_FieldFloor::Serialize(CArchive& ar) {
   TRV_GenerateObject::Serialize(ar);
   if (ar.IsStoring()) {
     ar << m_width << m_height << m_floorNumber;
-    for (int i = 0; i < m_width * m_height; ++i) m_cells[i].Serialize(ar);
+    for (int i = 0; m_cells && i < m_width * m_height; ++i) m_cells[i].Serialize(ar);
   } else {
     int width = 0;
     int height = 0;
@@ -170,7 +170,8 @@ void TRV_FieldFloor::Serialize(CArchive& ar) {
     if (width < 1 || width > kMaxSide || height < 1 || height > kMaxSide) {
       AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
     }
-    SetSize(width, height, floorNumber);
+    // Not the virtual: a derived floor's own sizing must not run in the middle of a load.
+    TRV_FieldFloor::SetSize(width, height, floorNumber);
     for (int i = 0; i < m_width * m_height; ++i) m_cells[i].Serialize(ar);
   }
   m_objects.Serialize(ar);

@@ -1,6 +1,8 @@
 // TRV_FieldFloor: a floor's grid of cells, addressed with wrap-around on both axes.
 #pragma once
 
+#include <utility>
+
 #include "platform/afx/CObArray.h"
 #include "TRVLib/TRV_Block.h"
 #include "TRVLib/TRV_CellRect.h"
@@ -32,8 +34,6 @@ class TRV_FieldFloor : public TRV_GenerateObject {
 
   TRV_FieldFloor() = default;
   ~TRV_FieldFloor() override;
-  TRV_FieldFloor(const TRV_FieldFloor&) = delete;
-  TRV_FieldFloor& operator=(const TRV_FieldFloor&) = delete;
 
   void Serialize(CArchive& ar) override;
   // Frees the old cells, then allocates width x height empty cells (none unless both are >= 1).
@@ -43,6 +43,7 @@ class TRV_FieldFloor : public TRV_GenerateObject {
 
   int GetWidth() const { return m_width; }
   int GetHeight() const { return m_height; }
+  std::pair<int, int> GetSize() const { return {m_width, m_height}; }
   bool HasCells() const { return m_cells != nullptr; }
 
   // x mod width and y mod height, a negative remainder raised by the size.

@@ -17,4 +17,5 @@ void TRV_Party::Serialize(CArchive& ar) {
   TRV_GenerateObject::Serialize(ar);
   if (ar.IsLoading()) DeleteMembers();
   m_members.SerializeOwned(ar, RUNTIME_CLASS(TRV_PartyMember));
+  m_position.Serialize(ar);
 }

@@ -14,13 +14,8 @@ void TRV_ResultSet::DeleteAll() {
 }
 
 void TRV_ResultSet::Serialize(CArchive& ar) {
-  if (ar.IsStoring()) {
-    // The array's own form, called directly: this class overrides the virtual Serialize.
-    CObArray::Serialize(ar);
-  } else {
-    DeleteAll();
-    SerializeOwned(ar, RUNTIME_CLASS(TRV_Result));
-  }
+  if (ar.IsLoading()) DeleteAll();
+  SerializeOwned(ar, RUNTIME_CLASS(TRV_Result));
   if (ar.IsStoring())
     ar << m_text1 << m_text2;
   else

@@ -147,7 +147,7 @@ void TRV_SingleRoadDigger::RoadFrom(TRV_FieldFloor* floor, int x, int y, TRV_Hea
   origin.Set(x, y, first);
   LayAt(floor, x, y)->m_mark = mode == RoadFillIn ? kSideMark : kMainMark;
   while (!ExtendRoad(floor, origin, HeadingNone, 0, mode) && retry) {
-    origin.m_heading = HeadingNone;
+    origin.m_heading = HeadingNone;  // the origin's ways out, in a fresh random order
     origin.m_heading = ChooseStep(floor, origin, HeadingNone, mode);
     if (!origin.m_heading) break;
   }

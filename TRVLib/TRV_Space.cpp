@@ -96,9 +96,11 @@ void TRV_Space::Clear() {
   DeleteElements(m_collection2);
   DeleteElements(m_collection3);
   DeleteElements(m_currencies);
-  // The archived place is only a reference; it must not outlive the list that owns it.
+  // The archived place and the party's place are only references; they must not
+  // outlive the list that owns the places.
   if (m_place != nullptr && Contains(m_places, m_place)) m_place = nullptr;
-  // TODO: likewise the party position's place, once the party carries its position.
+  if (m_party != nullptr && m_party->m_position.m_place != nullptr && Contains(m_places, m_party->m_position.m_place))
+    m_party->m_position.m_place = nullptr;
   DeleteElements(m_places);
   DeleteElements(m_collection4);
   DeleteElements(m_collection5);
@@ -133,22 +135,21 @@ static void SerializePlaces(CArchive& ar, CObArray& places, TRV_PlaceObject* pAr
 }
 
 void TRV_Space::Serialize(CArchive& ar) {
-  if (ar.IsStoring()) {
-    SerializeBody(ar);
-    return;
-  }
+  TRV_PlaceObject* pReadPlace = nullptr;
   try {
-    SerializeBody(ar);
+    SerializeBody(ar, pReadPlace);
   } catch (...) {
-    // A place read as the archived place but never adopted by the place list belongs
+    // A place read as the archived place but not yet adopted by the place list belongs
     // to nobody; a failed load must not leak it.
-    if (m_place != nullptr && !Contains(m_places, m_place)) delete m_place;
-    m_place = nullptr;
+    if (pReadPlace != nullptr && !Contains(m_places, pReadPlace)) {
+      if (m_place == pReadPlace) m_place = nullptr;
+      delete pReadPlace;
+    }
     throw;
   }
 }
 
-void TRV_Space::SerializeBody(CArchive& ar) {
+void TRV_Space::SerializeBody(CArchive& ar, TRV_PlaceObject*& pReadPlace) {
   TRV_Object::Serialize(ar);
   const CRuntimeClass* pAny = RUNTIME_CLASS(CObject);
   if (ar.IsStoring()) {
@@ -168,6 +169,7 @@ void TRV_Space::SerializeBody(CArchive& ar) {
     m_clock = ar.ReadOwned<TRV_Time>();
     ar >> m_storedValue;
     m_place = static_cast<TRV_PlaceObject*>(ar.ReadObject(RUNTIME_CLASS(TRV_PlaceObject)));
+    pReadPlace = m_place;
     for (CString& folder : m_folders) ar >> folder;
     m_arrangement = ar.ReadOwned<TRV_ArrangeParty>();
     ar >> m_storedFlag;

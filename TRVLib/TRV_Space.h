@@ -93,7 +93,7 @@ class TRV_Space : public TRV_Object {
   CObArray m_pools;  // TRV_SmallPool, owned
 
  private:
-  void SerializeBody(CArchive& ar);
+  void SerializeBody(CArchive& ar, TRV_PlaceObject*& pReadPlace);
   static void DeleteElements(CObArray& array);
   static CObject* ResolveReferenceText(const CString& strText);
 };

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "TRVLib/TRV_Party.h"
+#include "TRVLib/TRV_Place.h"
 #include "TRVLib/TRV_Reference.h"
 #include "TRVLib/TRV_Space.h"
 #include "TRVLib/TRV_Time.h"
@@ -63,8 +64,14 @@ void TRV_Space::UpdateVariables() {
       m_systemVariables.SetAt("SECOND", FormatInt(static_cast<int>(t % s)));
     }
   }
-  // TODO: with a party, PLACE, FLOOR, XPOS, YPOS and DIR from the party's position once
-  // the party carries one (PLACE "#0" without a place).
+  if (m_party != nullptr) {
+    const TRV_Position& position = m_party->m_position;
+    m_systemVariables.SetAt("PLACE", FormatReference(position.m_place));
+    m_systemVariables.SetAt("FLOOR", FormatInt(position.m_floor));
+    m_systemVariables.SetAt("XPOS", FormatInt(position.m_gridPos.m_x));
+    m_systemVariables.SetAt("YPOS", FormatInt(position.m_gridPos.m_y));
+    m_systemVariables.SetAt("DIR", FormatInt(static_cast<int>(position.m_gridPos.m_heading)));
+  }
 }
 
 CObject* TRV_Space::ResolveReferenceText(const CString& strText) {

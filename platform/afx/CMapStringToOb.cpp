@@ -33,7 +33,7 @@ void CMapStringToOb::Serialize(CArchive& ar) {
 
 void CMapStringToOb::SerializeOwned(CArchive& ar, const CRuntimeClass* pValueClass) {
   if (ar.IsStoring()) {
-    Serialize(ar);
+    CMapStringToOb::Serialize(ar);
     return;
   }
   DWORD_PTR nCount = ar.ReadCount();

@@ -23,7 +23,7 @@ void CObArray::Serialize(CArchive& ar) {
 
 void CObArray::SerializeOwned(CArchive& ar, const CRuntimeClass* pElementClass) {
   if (ar.IsStoring()) {
-    Serialize(ar);
+    CObArray::Serialize(ar);
     return;
   }
   DWORD_PTR nCount = ar.ReadCount();

@@ -74,6 +74,48 @@ TEST(DivRoomDigger, KeepCoinDecidesASmallRectangle) {
   }
 }
 
+TEST(DivRoomDigger, SecondPartIsFinishedBeforeTheFirstIsReported) {
+  // 6 x 2, every draw 0: split at column 2, then the right part at column 4.
+  auto floor = Plain(6, 2);
+  ScriptedRandom random{};
+  RecordingDivRoom digger;
+  digger.m_random = &random;
+  digger.m_keepSide = 1, digger.m_minArea = 1, digger.m_keepArea = 0;
+  digger.m_corridorChance = 0;
+  digger.Dig(floor.get());
+  ASSERT_EQ(digger.m_rooms.size(), 3u);
+  EXPECT_EQ(digger.m_rooms[0].left, 2);
+  EXPECT_EQ(digger.m_rooms[1].left, 4);
+  EXPECT_EQ(digger.m_rooms[2].left, 0) << "the first part comes last";
+}
+
+TEST(DivRoomDigger, HorizontalCorridorJoinsTheVerticalOneBeyondItsEnd) {
+  // 7 x 5 with side 1: draws 1, 0, 2 make a vertical corridor down column 3; every later
+  // draw 0 makes the left part's first division a corridor along row 1, whose east end
+  // meets column 3.
+  struct Row {
+    int joinChance;
+    const char* wantWest;
+  };
+  for (const Row& r : {Row{10000, "null"}, Row{0, "TRV_Wall"}}) {
+    auto floor = Plain(7, 5);
+    ScriptedRandom random{1, 0, 2};
+    RecordingDivRoom digger;
+    digger.m_random = &random;
+    digger.m_minSide = 1, digger.m_keepSide = 0, digger.m_minArea = 1, digger.m_keepArea = 0;
+    digger.m_corridorChance = 10000;
+    digger.m_joinChance = r.joinChance;
+    digger.Dig(floor.get());
+    ASSERT_EQ(Mark(*floor, 3, 4), 1) << "column 3 is the first corridor";
+    ASSERT_EQ(Mark(*floor, 0, 1), 1) << "row 1 is the left part's corridor";
+    const TRV_Threshold* west = floor->GetBlock(3, 1)->m_west;
+    EXPECT_STREQ(west ? west->GetRuntimeClass()->m_lpszClassName : "null", r.wantWest)
+        << "join chance " << r.joinChance;
+    const auto faults = CheckDivRooms(*floor, digger.m_rooms);
+    EXPECT_TRUE(faults.empty()) << Join(faults);
+  }
+}
+
 TEST(DivRoomDigger, CorridorsOpeningsAndRoomsOverSeeds) {
   struct Row {
     int corridorChance, openingDoorChance;

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/afx/CArchive.h"
-#include "platform/afx/CMemFile.h"
+#include "TrvArchiveBytes.h"
 #include "TRVLib/CloneBySerialization.h"
 #include "TRVLib/TRV_FieldFloor.h"
 #include "TRVLib/TRV_Lay.h"
@@ -66,28 +65,10 @@ std::vector<BYTE> GoldenTwoByOne() {
   return g.b;
 }
 
-std::vector<BYTE> StoreFloor(TRV_FieldFloor& floor) {
-  CMemFile file;
-  CArchive ar(&file, CArchive::store);
-  floor.Serialize(ar);
-  ar.Close();
-  std::vector<BYTE> bytes(static_cast<size_t>(file.GetLength()));
-  file.SeekToBegin();
-  file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-  return bytes;
-}
-
-void LoadFloor(TRV_FieldFloor& floor, const std::vector<BYTE>& bytes) {
-  CMemFile file(const_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
-  CArchive ar(&file, CArchive::load);
-  floor.Serialize(ar);
-  ar.Close();
-}
-
 bool LoadRaisesArchiveException(const std::vector<BYTE>& bytes) {
   TRV_FieldFloor floor;
   try {
-    LoadFloor(floor, bytes);
+    LoadSerialized(floor, bytes);
   } catch (CArchiveException&) {
     return true;
   }
@@ -118,13 +99,13 @@ TEST(FieldFloorArchive, TwoByOneMatchesHandDerivedBytes) {
   b->m_lay = new TRV_Lay;
   b->m_lay->m_mark = 1;
   b->m_lay->m_number = 5;
-  EXPECT_EQ(StoreFloor(floor), GoldenTwoByOne());
+  EXPECT_EQ(SerializedBytes(floor), GoldenTwoByOne());
 }
 
 TEST(FieldFloorArchive, TwoByOneLoadsFromHandDerivedBytes) {
   TRV_FieldFloor floor;
   floor.SetSize(7, 7, 3);  // replaced by the load
-  LoadFloor(floor, GoldenTwoByOne());
+  LoadSerialized(floor, GoldenTwoByOne());
   ASSERT_EQ(floor.GetWidth(), 2);
   ASSERT_EQ(floor.GetHeight(), 1);
   EXPECT_EQ(floor.m_floorNumber, -1);
@@ -218,7 +199,7 @@ TEST(FieldFloorArchive, DamagedInputRaisesArchiveException) {
     EXPECT_TRUE(LoadRaisesArchiveException(r.bytes)) << r.what;
   }
   TRV_FieldFloor floor;
-  LoadFloor(floor, AllNull(256, 1));
+  LoadSerialized(floor, AllNull(256, 1));
   EXPECT_EQ(floor.GetWidth(), 256) << "the largest side loads";
 }
 

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <memory>
+#include <utility>
 
 #include "TRVLib/TRV_FieldDigger.h"
 #include "TRVLib/TRV_FieldFloor.h"
@@ -161,6 +162,7 @@ TEST(FieldFloor, SetSizeAndFreeCells) {
   ASSERT_TRUE(f.HasCells());
   EXPECT_EQ(f.GetWidth(), 3);
   EXPECT_EQ(f.GetHeight(), 2);
+  EXPECT_EQ(f.GetSize(), std::make_pair(3, 2));
   for (int i = 0; i < 6; ++i) {
     const TRV_Block& c = f.m_cells[i];
     EXPECT_TRUE(!c.m_north && !c.m_west && !c.m_lay && !c.m_eventPoint);

@@ -4,8 +4,7 @@
 #include <climits>
 #include <vector>
 
-#include "platform/afx/CArchive.h"
-#include "platform/afx/CMemFile.h"
+#include "TrvArchiveBytes.h"
 #include "TRVLib/TRV_GridPos.h"
 #include "TRVLib/TRV_Place.h"
 #include "TRVLib/TRV_Position.h"
@@ -104,23 +103,8 @@ class PositionArchive : public ::testing::Test {
   }
   void TearDown() override { theSpace.m_places.RemoveAll(); }
 
-  static std::vector<BYTE> Store(TRV_Position& p) {
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    p.Serialize(ar);
-    ar.Close();
-    const UINT n = static_cast<UINT>(file.GetLength());
-    std::vector<BYTE> bytes(n);
-    file.SeekToBegin();
-    file.Read(bytes.data(), n);
-    return bytes;
-  }
-  static void Load(TRV_Position& p, const std::vector<BYTE>& bytes) {
-    CMemFile file(const_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
-    CArchive ar(&file, CArchive::load);
-    p.Serialize(ar);
-    ar.Close();
-  }
+  static std::vector<BYTE> Store(TRV_Position& p) { return SerializedBytes(p); }
+  static void Load(TRV_Position& p, const std::vector<BYTE>& bytes) { LoadSerialized(p, bytes); }
 
   TRV_PlaceObject m_first;
   TRV_PlaceObject m_second;

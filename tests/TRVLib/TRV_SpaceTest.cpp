@@ -10,6 +10,7 @@
 #include "TRVLib/TRV_FrameWork.h"
 #include "TRVLib/TRV_Party.h"
 #include "TRVLib/TRV_Place.h"
+#include "TRVLib/TRV_Position.h"
 #include "TRVLib/TRV_Reference.h"
 #include "TRVLib/TRV_Space.h"
 #include "TRVLib/TRV_Time.h"
@@ -29,14 +30,18 @@ class SpaceTest : public ::testing::Test {
   TRV_Space m_space;
 };
 
-void ExpectDefaults(const TRV_Space& space, const char* when) {
+// After construction the party's place variables are absent: the constants are set
+// before the party exists.  Every later SetConstants (a load) sets them from the party.
+void ExpectDefaults(const TRV_Space& space, const char* when, bool bPartyVariables) {
   struct Row { LPCTSTR name; LPCTSTR value; };
   const Row rows[] = {
       {"VERSION", "0"}, {"REVISION", "0"}, {"TRUE", "1"}, {"FALSE", "0"},
       {"YEAR", "1"}, {"MONTH", "1"}, {"DAY", "1"}, {"HOUR", "0"}, {"MINUTE", "0"}, {"SECOND", "0"},
-      {"PLACE", "<absent>"}, {"FLOOR", "<absent>"},
   };
   for (const Row& row : rows) EXPECT_EQ(SystemVariable(space, row.name), CString(row.value)) << when << ": " << row.name;
+  const Row partyRows[] = {{"PLACE", "#0"}, {"FLOOR", "0"}, {"XPOS", "0"}, {"YPOS", "0"}, {"DIR", "0"}};
+  for (const Row& row : partyRows)
+    EXPECT_EQ(SystemVariable(space, row.name), CString(bPartyVariables ? row.value : "<absent>")) << when << ": " << row.name;
   EXPECT_EQ(space.m_version, 1) << when;
   EXPECT_EQ(space.m_storedSetting, 2097152) << when;
   EXPECT_EQ(space.m_firstYear, 1) << when;
@@ -78,16 +83,16 @@ void ExpectDefaults(const TRV_Space& space, const char* when) {
 }  // namespace
 
 TEST_F(SpaceTest, ConstructionGivesTheDefaults) {
-  ExpectDefaults(m_space, "constructed");
+  ExpectDefaults(m_space, "constructed", false);
   EXPECT_EQ(SystemVariable(m_space, "PARTY"), CString("#0")) << "the party is made after the constants";
   EXPECT_EQ(SystemVariable(theSpace, "PARTY"), CString("#0"));
 }
 
 TEST(GlobalSpace, StartsWithTheDefaultsAndSavesThem) {
-  ExpectDefaults(theSpace, "theSpace");
+  ExpectDefaults(theSpace, "theSpace", false);
   TRV_Space loaded;
   LoadSerialized(loaded, SerializedBytes(theSpace));
-  ExpectDefaults(loaded, "theSpace loaded into another space");
+  ExpectDefaults(loaded, "theSpace loaded into another space", true);
 }
 
 TEST_F(SpaceTest, SaveAndLoadKeepsTheDefaults) {
@@ -96,7 +101,7 @@ TEST_F(SpaceTest, SaveAndLoadKeepsTheDefaults) {
   loaded.m_currencies.Add(new TRV_Currency);  // replaced by the load
   loaded.m_firstYear = 9;
   LoadSerialized(loaded, bytes);
-  ExpectDefaults(loaded, "loaded");
+  ExpectDefaults(loaded, "loaded", true);
   EXPECT_EQ(SystemVariable(loaded, "PARTY"), FormatReference(loaded.m_party)) << "constants rebuilt with the party";
   EXPECT_EQ(SerializedBytes(loaded), bytes) << "storing again writes the same bytes";
 }
@@ -135,6 +140,23 @@ TEST_F(SpaceTest, ATruncatedArchiveAlwaysRaises) {
   ASSERT_EQ(loaded.m_places.GetSize(), 1);
   EXPECT_EQ(loaded.m_place, loaded.m_places.GetAt(0)) << "the archived place is the listed one";
   EXPECT_EQ(loaded.m_clock->GetValue(), 12345);
+}
+
+TEST_F(SpaceTest, AFailedLoadLeavesAPlaceOwnedElsewhereAlone) {
+  TRV_PlaceObject elsewhere;
+  elsewhere.SetName("ELSEWHERE");
+  m_space.m_place = &elsewhere;
+  std::vector<BYTE> bytes = SerializedBytes(m_space);
+  for (std::size_t n : {std::size_t{0}, std::size_t{3}, bytes.size() - 1}) {
+    TRV_Space loaded;
+    loaded.m_place = &elsewhere;
+    std::vector<BYTE> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
+    EXPECT_THROW(LoadSerialized(loaded, cut), CException) << "cut at " << n;
+    EXPECT_TRUE(loaded.m_place == nullptr || loaded.m_place == &elsewhere) << "cut at " << n << ": no dangling place";
+    loaded.m_place = nullptr;
+  }
+  EXPECT_EQ(elsewhere.GetName(), CString("ELSEWHERE")) << "never deleted by a failed load";
+  m_space.m_place = nullptr;
 }
 
 TEST_F(SpaceTest, TimeVariablesFollowTheClock) {
@@ -303,4 +325,23 @@ TEST(GlobalSpaceDeathTest, PoolsOutliveTheSpaceWhileObjectsRemain) {
         std::_Exit(0);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(SpaceTest, PlaceVariablesFollowThePartyPositionAndClearDropsItsPlace) {
+  auto* pPlace = new TRV_PlaceObject;
+  m_space.m_places.Add(pPlace);
+  TRV_Position& position = m_space.m_party->m_position;
+  position.m_place = pPlace;
+  position.m_floor = 3;
+  position.m_gridPos.Set(4, -5, HeadingEast);
+  m_space.SetConstants();
+  struct Row { LPCTSTR name; CString value; };
+  const Row rows[] = {{"PLACE", FormatReference(pPlace)}, {"FLOOR", "3"}, {"XPOS", "4"}, {"YPOS", "-5"}, {"DIR", "2"}};
+  for (const Row& row : rows) EXPECT_EQ(SystemVariable(m_space, row.name), row.value) << row.name;
+  EXPECT_EQ(m_space.FindObject("place", nullptr), pPlace) << "through the system variable";
+  m_space.Clear();
+  EXPECT_EQ(position.m_place, nullptr) << "no reference to a deleted place";
+  EXPECT_EQ(position.m_floor, 3) << "the rest of the position stays";
+  m_space.SetConstants();
+  EXPECT_EQ(SystemVariable(m_space, "PLACE"), CString("#0"));
 }

@@ -1,0 +1,78 @@
+// Play, stop, pause and resume on many channels while the mixer renders flat out on
+// its own thread, with the manager destroyed and rebuilt; and a storm of one-block
+// effects replacing each other at the end of their sound.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/gls/EWaveMixingServer.h"
+#include "sound/SoundManager.h"
+#include "sound/SoundTestSupport.h"
+#include "tools/soundgen/Synth.h"
+
+namespace {
+
+using namespace soundtest;
+
+TEST(SoundStressTest, ManyChannelsChangeWhileTheMixerRunsFlatOut) {
+  TempDir dir;
+  const std::string files[] = {WriteTestOgg(dir, "music.ogg", 30000, 1), WriteTestOgg(dir, "effect.ogg", 4000, 2),
+                               WriteTestOgg(dir, "blip.ogg", 200, 3)};
+  const long before = eslHeapLiveBlocks();
+  soundgen::Rng rng(2024);
+  long slowestStop = 0;
+  for (int round = 0; round < 4; ++round) {
+    auto device = std::make_unique<FlatOutDevice>();
+    FlatOutDevice* flatOut = device.get();
+    auto sound = std::make_unique<SoundManager>(std::move(device));
+    sound->RegisterDefaultFactories();
+    for (int op = 0; op < 300; ++op) {
+      const SoundChannel channel = rng.Below(16);
+      switch (rng.Below(5)) {
+        case 0:
+          sound->Play(channel, files[rng.Below(3)].c_str(), rng.Below(2) == 0, SoundLoadCopyFile);
+          break;
+        case 1:
+          slowestStop = std::max(slowestStop, MillisecondsOf([&] { sound->Stop(channel); }));
+          break;
+        case 2:
+          sound->Pause(channel);
+          break;
+        case 3:
+          sound->Resume(channel);
+          break;
+        default:
+          sound->IsPlaying(channel);
+          break;
+      }
+      if (op % 50 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_GT(flatOut->Renders(), 0) << "the mixer ran during round " << round;
+    EXPECT_LT(MillisecondsOf([&] { sound.reset(); }), 1000) << "round " << round;
+  }
+  EXPECT_LT(slowestStop, 1000);
+  EXPECT_EQ(before, eslHeapLiveBlocks()) << "nothing leaks";
+}
+
+TEST(SoundStressTest, OneBlockEffectsReplacedAtTheirEndReportNotPlayingOnceOver) {
+  TempDir dir;
+  const std::string blip = WriteTestOgg(dir, "blip.ogg", 150, 4);
+  auto device = std::make_unique<FlatOutDevice>();
+  SoundManager sound(std::move(device));
+  sound.RegisterDefaultFactories();
+  for (int i = 0; i < 1500; ++i) {
+    const SoundChannel channel = SoundChannelFirstEffect + i % 14;
+    ASSERT_EQ(0, sound.Play(channel, blip.c_str(), false, SoundLoadCopyFile));
+  }
+  for (int wait = 0; wait < 200; ++wait) {
+    bool any = false;
+    for (SoundChannel c = SoundChannelFirstEffect; c <= SoundChannelLastEffect; ++c) any = any || sound.IsPlaying(c);
+    if (!any) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  for (SoundChannel c = SoundChannelFirstEffect; c <= SoundChannelLastEffect; ++c)
+    EXPECT_FALSE(sound.IsPlaying(c)) << "channel " << c << ": an effect that ended must not stay playing";
+  EXPECT_EQ(0u, sound.GetMixingServer()->GetRecordCount());
+}
+
+}  // namespace
