@@ -1,6 +1,7 @@
 // ZQV_FloorCreator: archive form and CreateFloor, which carves, marks and fills a new floor.
 #include "game/ZQV_FloorCreator.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "TRVLib/TRV_ComplexDigger.h"
@@ -22,6 +23,23 @@ int ZQV_FloorCreator::s_gameFileVersion = 0;
 void ZQV_FloorCreator::SetGameFileVersion(int version) { s_gameFileVersion = version; }
 
 int ZQV_FloorCreator::GetGameFileVersion() { return s_gameFileVersion; }
+
+void ZQV_FloorCreator::CopyFrom(const ZQV_FloorCreator& other) {
+  m_width = other.m_width;
+  m_height = other.m_height;
+  m_digger = other.m_digger;
+  m_reserved = other.m_reserved;
+  m_variety = other.m_variety;
+  m_enemyClass = other.m_enemyClass;
+  m_enemyDensity = other.m_enemyDensity;
+  m_floorNumber = other.m_floorNumber;
+  m_returnPoint = other.m_returnPoint;
+  m_extra = other.m_extra;
+  m_startX = other.m_startX;
+  m_startY = other.m_startY;
+  m_goalX = other.m_goalX;
+  m_goalY = other.m_goalY;
+}
 
 void ZQV_FloorCreator::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
@@ -208,9 +226,10 @@ void MeasureFloor(const TRV_FieldFloor& floor, int& bendShare, int& wallShare) {
       if (blocked == 3 || (blocked == 2 && n != s)) ++bends;
     }
   }
-  const int edges = 2 * w * h - w - h;
-  wallShare = Clamp10000((closedSides - edges) * 10000 / edges);
-  bendShare = Clamp10000(bends * 10000 / (w * h));
+  // 64-bit products: a floor of the largest size has more than 200000 sides.
+  const std::int64_t edges = std::int64_t{2} * w * h - w - h;
+  wallShare = Clamp10000(static_cast<int>((closedSides - edges) * 10000 / edges));
+  bendShare = Clamp10000(static_cast<int>(std::int64_t{bends} * 10000 / (w * h)));
 }
 
 }  // namespace

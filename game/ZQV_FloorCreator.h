@@ -41,6 +41,8 @@ class ZQV_FloorCreator : public CObject {
 
  public:
   ZQV_FloorCreator() = default;
+  // Copies every parameter (the candidates of the maze choice start from the last maze).
+  void CopyFrom(const ZQV_FloorCreator& other);
 
   // The version of the game file being loaded, set by the game file's loading (0 before
   // any load); below 3, a creator is read without m_extra (52 bytes, not 56).

@@ -30,6 +30,10 @@ int ZQV_HintArray::FindNumberOnFloor(int floor) const {
 }
 
 void ZQV_HintArray::Serialize(CArchive& ar) {
-  if (ar.IsLoading()) RemoveAll();
-  SerializeOwned(ar, RUNTIME_CLASS(ZQV_Hint));
+  if (ar.IsStoring()) {
+    CObArray::Serialize(ar);
+  } else {
+    RemoveAll();
+    SerializeOwned(ar, RUNTIME_CLASS(ZQV_Hint));
+  }
 }

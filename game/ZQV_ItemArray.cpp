@@ -25,6 +25,10 @@ LONGLONG ZQV_ItemArray::GetTotalValue(BOOL bCount) const {
 }
 
 void ZQV_ItemArray::Serialize(CArchive& ar) {
-  if (ar.IsLoading()) DeleteAll();
-  SerializeOwned(ar, RUNTIME_CLASS(ZQV_Item));
+  if (ar.IsStoring()) {
+    CObArray::Serialize(ar);
+  } else {
+    DeleteAll();
+    SerializeOwned(ar, RUNTIME_CLASS(ZQV_Item));
+  }
 }
