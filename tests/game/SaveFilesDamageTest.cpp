@@ -10,6 +10,7 @@
 #include "game/TRV_RecordField.h"
 #include "game/ZQV_Data.h"
 #include "game/ZQV_Enemy.h"
+#include "game/ZQV_MonsterKind.h"
 #include "platform/afx/CException.h"
 
 namespace {
@@ -106,7 +107,9 @@ class SaveDamageTest : public SaveFolderTest {
     TRV_RecordField* map = reinterpret_cast<TRV_RecordField*>(&d);  // must be overwritten
     std::unique_ptr<TRV_FieldFloor> floor(d.LoadFloor(0, &map));
     std::unique_ptr<TRV_RecordField> ownMap(floor ? map : nullptr);
-    if (!floor) EXPECT_EQ(map, nullptr) << "a failed load clears the map memory";
+    if (!floor) {
+      EXPECT_EQ(map, nullptr) << "a failed load clears the map memory";
+    }
     if (mapWasNull) *mapWasNull = map == nullptr;
     if (mapWidth && map) *mapWidth = map->m_width;
     return floor != nullptr;
@@ -127,7 +130,7 @@ TEST_F(SaveDamageTest, GameFileMarkersAndVersions) {
       {"version 0", [](Bytes& b) { PutInt(b, 13, 0); }, kDamaged},
       {"version 4", [](Bytes& b) { PutInt(b, 13, 4); }, kDamaged},
       {"version -1", [](Bytes& b) { PutInt(b, 13, -1); }, kDamaged},
-      {"floor version in a game file stays readable as version 1", [](Bytes& b) { PutInt(b, 13, 1); }, kDamaged},
+      {"a version-3 body read as version 1", [](Bytes& b) { PutInt(b, 13, 1); }, kDamaged},
   };
   for (const auto& c : cases) {
     Bytes bytes = valid;

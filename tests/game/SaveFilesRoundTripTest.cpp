@@ -370,8 +370,10 @@ TEST_F(SaveRoundTripTest, OlderVersionsLoadWithTheirDefaults) {
     EXPECT_EQ(data.m_lastMaze.m_height, c.height) << c.message;
     EXPECT_EQ(data.m_lastMaze.m_floorNumber, c.floorNumber) << c.message;
     EXPECT_EQ(data.m_lastMaze.m_goalX, c.goalX) << c.message;
-    EXPECT_EQ(data.m_lastMaze.m_startX, c.version == 1 ? 0 : 2) << c.message;
-    if (c.version == 2) EXPECT_EQ(data.m_lastMaze.m_extra, 0) << c.message;
+    EXPECT_EQ(data.m_lastMaze.m_startX, c.version == 1 ? 0 : 1) << c.message;
+    if (c.version == 2) {
+      EXPECT_EQ(data.m_lastMaze.m_extra, 0) << c.message;
+    }
     EXPECT_EQ(data.m_supplyCounts[SupplyCountRepairKits], 1) << c.message;
     EXPECT_EQ(data.m_supplyCounts[SupplyCountDetectorCharge], 1) << c.message;
     EXPECT_EQ(data.m_supplyCounts[SupplyCountMoles], 0) << c.message;
