@@ -1,6 +1,8 @@
 // Start-up and shutdown of the application.
 #include "frontend/CGameApp.h"
 
+#include <stdlib.h>
+
 #include <cstring>
 
 #include "frontend/CAboutDlg.h"
@@ -28,9 +30,12 @@ BOOL CGameApp::InitInstance() {
     AfxMessageBox("ＯＳバージョン情報の取得に失敗しました", MB_ICONEXCLAMATION);
   }
 
+  // The sound kit would otherwise turn SIGINT and SIGTERM into events nobody reads, and
+  // the program could not be stopped from outside.
+  setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
   glsInitializeLibrary();
 
-  auto* frame = new CMainFrame;
+  CMainFrame* frame = NewMainFrame();
   m_pMainWnd = frame;
   if (!frame->LoadFrame(128, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
     // A frame whose window failed in OnCreate has already deleted itself.
@@ -46,6 +51,8 @@ BOOL CGameApp::InitInstance() {
   frame->UpdateWindow();
   return TRUE;
 }
+
+CMainFrame* CGameApp::NewMainFrame() { return new CMainFrame; }
 
 int CGameApp::ExitInstance() {
   GdiObjectCache.DeleteAll();

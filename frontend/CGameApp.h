@@ -5,6 +5,8 @@
 #include "platform/wnd/CWinApp.h"
 #include "platform/wnd/WinVersion.h"
 
+class CMainFrame;
+
 // One global instance (in the program's main). InitInstance opens the sound kit and the
 // maximised main frame; ExitInstance frees the cached pictures and closes the kit.
 class CGameApp : public CWinApp {
@@ -15,6 +17,10 @@ class CGameApp : public CWinApp {
   int ExitInstance() override;
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
   void OnAppAbout();
+
+ protected:
+  // The main frame InitInstance opens; tests put another in its place.
+  virtual CMainFrame* NewMainFrame();
 };
 
 // Filled at start-up; the town menu draws its logos only on the NT family.
