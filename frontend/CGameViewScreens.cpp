@@ -13,8 +13,6 @@ void CGameView::DrawJewelSettlement(const CRect&) {}
 
 void CGameView::DrawAntiqueSettlement(const CRect&) {}
 
-void CGameView::DrawTown(const CRect& rect) {
-  if (DrawMessageBox(rect)) return;
-}
+void CGameView::DrawTown(const CRect& rect) { DrawMessageBox(rect); }
 
 void CGameView::DrawMaze(const CRect& rect) { DrawMessageBox(rect); }
