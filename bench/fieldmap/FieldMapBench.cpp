@@ -5,12 +5,10 @@
 #include <QGuiApplication>
 #include <memory>
 
-#include "TRVLib/TRV_Random.h"
 #include "game/TRV_DLay.h"
 #include "game/TRV_FieldMapAppear.h"
-#include "game/TRV_RecordField.h"
-#include "game/ZQV_FloorCreator.h"
 #include "platform/gdi/CDC.h"
+#include "tests/game/CreatedFloor.h"
 
 namespace {
 
@@ -29,16 +27,7 @@ void EnsureGuiApp() {
 // A populated floor with every fourth cell dug and every seventh checked, so that numbers,
 // marks, fills and hatches all take part.
 std::unique_ptr<TRV_FieldFloor> BenchFloor() {
-  theRandom.SetSeed(12);
-  ZQV_FloorCreator creator;
-  creator.m_width = creator.m_height = 12;
-  creator.m_variety = 1;
-  creator.m_enemyClass = 2;
-  creator.m_enemyDensity = 3;
-  creator.m_returnPoint = 1;
-  TRV_RecordField* memory = nullptr;
-  std::unique_ptr<TRV_FieldFloor> floor(creator.CreateFloor(nullptr, &memory));
-  delete memory;
+  std::unique_ptr<TRV_FieldFloor> floor = map_test::MakeCreatedFloor(12, 3);
   for (int i = 0; i < 144; ++i) {
     auto* lay = static_cast<TRV_DLay*>(floor->m_cells[i].m_lay);
     if (i % 4 == 0) lay->m_digDepth = 1 + i % 10;

@@ -5,10 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "TRVLib/TRV_Random.h"
 #include "game/TRV_FieldMapAppear.h"
-#include "game/TRV_RecordField.h"
-#include "game/ZQV_FloorCreator.h"
+#include "tests/game/CreatedFloor.h"
 #include "tests/game/MapDrawSupport.h"
 
 namespace {
@@ -18,18 +16,7 @@ using map_test::Lay;
 class FieldMapRenderTest : public map_test::DrawTest {};
 
 TEST_F(FieldMapRenderTest, CreatedFloorDrawnWhole) {
-  theRandom.SetSeed(20261218);
-  ZQV_FloorCreator creator;
-  creator.m_width = creator.m_height = 12;
-  creator.m_digger = ZQV_DiggerDivRoom;
-  creator.m_variety = 1;
-  creator.m_enemyClass = 2;
-  creator.m_enemyDensity = 2;
-  creator.m_floorNumber = 3;
-  creator.m_returnPoint = 1;
-  TRV_RecordField* memory = nullptr;
-  std::unique_ptr<TRV_FieldFloor> floor(creator.CreateFloor(nullptr, &memory));
-  std::unique_ptr<TRV_RecordField> map(memory);
+  std::unique_ptr<TRV_FieldFloor> floor = map_test::MakeCreatedFloor(20261218, 2);
   ASSERT_TRUE(floor);
   // A few cells as a player leaves them: dug, and checked with each mark.
   Lay(*floor, 2, 3)->m_digDepth = 4;
