@@ -7,6 +7,7 @@
 
 #include "game/TRV_FieldMapAppear.h"
 #include "TRVLib/TRV_Reference.h"
+#include "tests/TRVLib/TrvArchiveBytes.h"
 #include "tests/game/MapDrawSupport.h"
 
 namespace {
@@ -313,6 +314,30 @@ TEST_F(FieldMapTest, DrawingLeavesTheDeviceContextAsItWas) {
   CBrush otherBrush(RGB(0, 0, 2));
   EXPECT_EQ(m_dc.SelectObject(&other), &pen);
   EXPECT_EQ(m_dc.SelectObject(&otherBrush), &brush);
+}
+
+TEST(FieldMapArchive, MadeByNameWithItsDefaultsAndArchivedAsTheBase) {
+  const CRuntimeClass* record = CRuntimeClass::FromName("TRV_FieldMapAppear");
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->m_wSchema, 1u);
+  std::unique_ptr<CObject> made(record->CreateObject());
+  auto* map = dynamic_cast<TRV_FieldMapAppear*>(made.get());
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->m_floor, nullptr);
+  EXPECT_EQ(map->m_heading, HeadingNorth);
+  EXPECT_EQ(map->m_lineColour, kWhite);
+  EXPECT_EQ(map->m_backColour, kBlack);
+  EXPECT_EQ(map->m_margin, 1);
+  EXPECT_EQ(map->m_confine | map->m_markSeams | map->m_cellWidth | map->m_cellHeight, 0);
+  EXPECT_EQ(map->IsVisible(nullptr), 1);
+
+  map->m_rect = RECT{1, 2, 3, 4};
+  map->m_window = RECT{5, 6, 7, 8};
+  map->m_cellWidth = 9;
+  map->m_confine = 1;
+  TRV_AppearObject base;
+  base.m_rect = RECT{1, 2, 3, 4};
+  EXPECT_EQ(SerializedBytes(*map), SerializedBytes(base)) << "only the base's fields are archived";
 }
 
 }  // namespace
