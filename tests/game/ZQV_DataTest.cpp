@@ -172,6 +172,42 @@ TEST_F(NewGameTest, SaveWithoutTheDataFolderFailsWithTheFileMessage) {
   EXPECT_FALSE(Exists("data"));
 }
 
+// Files in the data folder apart from the game file and the floor folders.
+std::vector<std::string> LeftOvers(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+// A folder standing where a file must go makes the last step, the rename, fail.
+TEST_F(NewGameTest, SaveWhoseRenameFailsReportsFailureAndLeavesNoTemporaryFile) {
+  ZQV_Data data;
+  NewGameFloors floors(data);
+  data.m_currentFloor = TownFloor;
+  std::filesystem::create_directories("data/base.dat/keep");
+  EXPECT_EQ(data.SaveBase(), 0);
+  EXPECT_EQ(m_boxes.Records().size(), 1u);
+  EXPECT_EQ(LeftOvers("data"), std::vector<std::string>{"base.dat"});
+}
+
+TEST_F(NewGameTest, FloorThatCannotBeWrittenLeavesTheOldGameFile) {
+  ZQV_Data data;
+  NewGameFloors floors(data);
+  data.m_currentFloor = TownFloor;
+  ASSERT_EQ(data.SaveBase(), 1);
+  const Bytes before = ReadBytes("data/base.dat");
+
+  data.m_currentFloor = 0;
+  data.m_money = 1;
+  std::filesystem::create_directories("data/0/1.dat/keep");
+  EXPECT_EQ(data.SaveBase(), 0);
+  EXPECT_EQ(m_boxes.Records().size(), 1u);
+  EXPECT_EQ(ReadBytes("data/base.dat"), before) << "the game file is written only after its floor";
+  EXPECT_EQ(LeftOvers("data/0"), std::vector<std::string>{"1.dat"});
+}
+
 TEST_F(NewGameTest, FileErrorBoxesOfTheView) {
   int owner = 0;
   ReportFileError(&owner, 1);
