@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "frontend/dialogs/CDescriptionDlg.h"
+#include "frontend/dialogs/DialogLayout.h"
 #include "game/ZQV_Data.h"
 
 namespace {
@@ -89,10 +91,8 @@ void FillOnce(CComboBox& combo, const ZQV_ItemArray& items, int choice) {
 
 }  // namespace
 
-CStatusDlg::CStatusDlg(ZQV_Data* pData, CWnd* pView, ShowDescriptionFn showDescription)
-    : CDialog(IDD, pView), m_pData(pData), m_pView(pView), m_showDescription(std::move(showDescription)) {
-  static const bool registered = (RegisterTemplate(), true);
-  (void)registered;
+CStatusDlg::CStatusDlg(ZQV_Data* pData, CWnd* pView) : CDialog(IDD, pView), m_pData(pData), m_pView(pView) {
+  RegisterDialogTemplateOnce(IDD, &CStatusDlg::MakeTemplate);
 }
 
 BOOL CStatusDlg::OnInitDialog() {
@@ -212,7 +212,8 @@ BOOL CStatusDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   }
   for (const ItemDescription& item : kItemDescriptions) {
     if (item.button == id) {
-      ShowDescription(item.caption, item.textId);
+      CDescriptionDlg description(item.caption, item.textId, this);
+      description.DoModal();
       return TRUE;
     }
   }
@@ -304,10 +305,6 @@ void CStatusDlg::OnBowChanged() {
   UpdateData(TRUE);
   m_weaponText = DescriptionOf(m_bowCombo, m_pData->m_bows);
   UpdateData(FALSE);
-}
-
-void CStatusDlg::ShowDescription(const CString& caption, UINT nTextId) {
-  if (m_showDescription) m_showDescription(caption, nTextId, this);
 }
 
 void CStatusDlg::RequestRedraw() {

@@ -1,8 +1,6 @@
 // CStatusDlg: the status and item-use dialog (F5) over the game view.
 #pragma once
 
-#include <functional>
-
 #include "platform/wnd/CButton.h"
 #include "platform/wnd/CComboBox.h"
 #include "platform/wnd/CDialog.h"
@@ -10,9 +8,6 @@
 
 class ZQV_Data;
 class ZQV_ItemArray;
-
-// Shows the string-table text nTextId under the caption, modally over pParent.
-using ShowDescriptionFn = std::function<void(const CString& caption, UINT nTextId, CWnd* pParent)>;
 
 // Item uses change the game data at once and stay when the dialog is cancelled; the
 // weapon choices and the guidance switch are stored only by OK. Neither the data nor
@@ -75,8 +70,7 @@ class CStatusDlg : public CDialog {
   };
 
   // pView is the game view: it gets WM_USER (0, 0) after each use that changes its bars.
-  // showDescription runs the description box for the item buttons; empty shows nothing.
-  CStatusDlg(ZQV_Data* pData, CWnd* pView, ShowDescriptionFn showDescription = {});
+  CStatusDlg(ZQV_Data* pData, CWnd* pView);
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
@@ -93,9 +87,6 @@ class CStatusDlg : public CDialog {
   void OnAssignRepairKit();
   void OnWeaponChanged();
   void OnBowChanged();
-
-  // Registers template 152 (again: it replaces nothing but itself).
-  static void RegisterTemplate();
 
   CString m_acidText;
   CString m_bombsText;
@@ -123,13 +114,12 @@ class CStatusDlg : public CDialog {
   CComboBox m_bowCombo;
 
  private:
+  static DialogTemplate MakeTemplate();  // template 152
   // The description of the line selected in combo, whose lines are the items of items.
   static CString DescriptionOf(const CComboBox& combo, const ZQV_ItemArray& items);
   void RefreshSupplyRows();
-  void ShowDescription(const CString& caption, UINT nTextId);
   void RequestRedraw();
 
   ZQV_Data* m_pData;
   CWnd* m_pView;
-  ShowDescriptionFn m_showDescription;
 };

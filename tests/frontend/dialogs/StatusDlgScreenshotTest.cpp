@@ -13,15 +13,6 @@ namespace {
 
 using D = CStatusDlg;
 
-// The knuckle's text as the game holds it: one of the longest the text box shows.
-bool LookupWithKnuckleText(UINT nID, CString& rText) {
-  if (nID != 196) return LookupTestString(nID, rText);
-  rText =
-      "近接武器。五本の第三関節にはめて、拳で殴って使用する金属製ナックル。\n\nダメージは小さく、命中率そこそこ、"
-      "反撃可能。\n\n命中すると、敵を奧へ吹っ飛ばす特殊能力がある。";
-  return true;
-}
-
 TEST_F(StatusDlgTest, ShownWithQtWidgetsAndPictured) {
   QtPeersInstalled qt;
   PostRecordingView view;
@@ -35,7 +26,6 @@ TEST_F(StatusDlgTest, ShownWithQtWidgetsAndPictured) {
   m_boxes.ScriptAnswer(IDYES);
   m_data.m_weapons.Add(new ZQV_Item(ZQV_ItemWeapon, 4));
   m_data.m_weaponChoice = 2;
-  AfxSetStringTable(&LookupWithKnuckleText);
   CStatusDlg dlg(&m_data, &view);
   QImage picture;
   QString title, weapon, grenadeCount;
@@ -43,7 +33,7 @@ TEST_F(StatusDlgTest, ShownWithQtWidgetsAndPictured) {
   CDialog::SetModalDriver([&](CDialog& d) {
     QWidget* window = d.Peer()->Widget();
     title = window->windowTitle();
-    Click(d, D::IDC_REFILL);
+    Press(d, D::IDC_REFILL);
     QCoreApplication::processEvents();
     auto* combo = qobject_cast<QComboBox*>(d.GetDlgItem(D::IDC_WEAPON)->Peer()->Widget());
     if (combo) weapon = combo->currentText();

@@ -38,7 +38,7 @@ TEST_F(StatusDlgTest, OpensModallyAndShowsTheGameInMidPlay) {
     CString caption;
     dlg.GetWindowText(caption);
     EXPECT_EQ(caption, "ステータス・回復");
-    for (const Row& row : rows) EXPECT_EQ(Text(dlg, row.id), row.text) << row.what;
+    for (const Row& row : rows) EXPECT_EQ(ControlText(dlg, row.id), row.text) << row.what;
     EXPECT_EQ(dlg.IsDlgButtonChecked(D::IDC_GUIDANCE), 1u);
     EXPECT_TRUE(Enabled(dlg, D::IDC_USE_HERB));
     EXPECT_TRUE(Enabled(dlg, D::IDC_REFILL));
@@ -94,7 +94,7 @@ TEST_F(StatusDlgTest, LimitsAndEmptyValues) {
     row.set(fresh);
     CStatusDlg dlg(&fresh, &m_view);
     CString shown;
-    CDialog::SetModalDriver([&](CDialog& d) { shown = Text(d, row.id); });
+    CDialog::SetModalDriver([&](CDialog& d) { shown = ControlText(d, row.id); });
     dlg.DoModal();
     EXPECT_EQ(shown, row.text) << row.what;
   }
@@ -111,7 +111,7 @@ TEST_F(StatusDlgTest, UseButtonsFollowTheCounts) {
     EXPECT_FALSE(Shown(dlg, D::IDC_EAT_PURPLE)) << "no purple mushroom";
     EXPECT_FALSE(Shown(dlg, D::IDC_PURPLE_COUNT));
     EXPECT_TRUE(Shown(dlg, D::IDC_BLUE_INFO));
-    EXPECT_EQ(Text(dlg, D::IDC_BLUE_COUNT), "残り 3 個");
+    EXPECT_EQ(ControlText(dlg, D::IDC_BLUE_COUNT), "残り 3 個");
   });
 }
 
@@ -163,7 +163,7 @@ TEST_F(StatusDlgTest, SupplyRowsAppearOnceKnownAndMakeTheirItemKnown) {
     CDialog::SetModalDriver([&](CDialog& d) {
       labelShown = Shown(d, row.label);
       countShown = Shown(d, row.count);
-      text = Text(d, row.count);
+      text = ControlText(d, row.count);
     });
     dlg.DoModal();
     EXPECT_EQ(labelShown, row.text != nullptr) << row.what;
@@ -195,7 +195,7 @@ TEST_F(StatusDlgTest, TemplateHoldsTheControlsWithTheirCaptions) {
     DWORD visibility;
   } rows[] = {
       {IDOK, WndKind::Button, nullptr, WS_VISIBLE},
-      {IDCANCEL, WndKind::Button, nullptr, 0},
+      {IDCANCEL, WndKind::Button, nullptr, WS_DISABLED},
       {D::IDC_ADD_MONEY, WndKind::Button, "所持金加算", WS_DISABLED},
       {D::IDC_USE_HERB, WndKind::Button, "薬草使用", WS_VISIBLE},
       {D::IDC_REFILL, WndKind::Button, "燃料補給", WS_VISIBLE},

@@ -9,9 +9,10 @@
 #include <tuple>
 #include <vector>
 
+#include "DialogTestSupport.h"
+#include "frontend/dialogs/CDescriptionDlg.h"
 #include "frontend/dialogs/CStatusDlg.h"
 #include "game/ZQV_Data.h"
-#include "platform/afx/MessageBox.h"
 #include "platform/wnd/PostedTasks.h"
 
 // A game view that keeps every private message posted to it.
@@ -24,20 +25,20 @@ class PostRecordingView : public CWnd {
   }
 };
 
-inline const std::map<UINT, CString>& TestStrings() {
-  static const std::map<UINT, CString> strings = {
-      {160, "爆弾の説明"},   {162, "重爆弾"},         {163, "木っ端微塵場宇弾"},
-      {192, "ダガーの説明"}, {193, "レイピアの説明"}, {212, "スリングの説明"},
+// The item texts 160 to 173 read "説明 <number>".
+inline std::map<UINT, CString> StatusTestStrings() {
+  std::map<UINT, CString> texts = {
+      {192, "ダガーの説明"},
+      {193, "レイピアの説明"},
+      // One of the longest texts the weapon text box shows, as the game holds it.
+      {196,
+       "近接武器。五本の第三関節にはめて、拳で殴って使用する金属製ナックル。\n\nダメージは小さく、命中率そこそこ、"
+       "反撃可能。\n\n命中すると、敵を奧へ吹っ飛ばす特殊能力がある。"},
+      {212, "スリングの説明"},
       {213, "ボウの説明"},
   };
-  return strings;
-}
-
-inline bool LookupTestString(UINT nID, CString& rText) {
-  const auto it = TestStrings().find(nID);
-  if (it == TestStrings().end()) return false;
-  rText = it->second;
-  return true;
+  for (UINT id = 160; id <= 173; ++id) texts[id].Format("説明 %u", id);
+  return texts;
 }
 
 // A player some way into the game: hurt, lantern part used, a few supplies, a rapier
@@ -80,41 +81,40 @@ inline void FillGame(ZQV_Data& d) {
 class StatusDlgTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    AfxSetStringTable(&LookupTestString);
     ASSERT_TRUE(m_view.Create(nullptr, "", WS_VISIBLE, RECT{0, 0, 800, 600}, nullptr, 0));
     FillGame(m_data);
   }
-  void TearDown() override {
-    CDialog::SetModalDriver(nullptr);
-    AfxSetStringTable(nullptr);
-  }
+  void TearDown() override { CDialog::SetModalDriver(nullptr); }
 
-  // Runs the dialog modally with act as the user, then delivers what was posted.
+  // Runs the dialog modally with act as the user, then delivers what was posted. A
+  // description box opened on the way is read and closed.
   INT_PTR Run(const std::function<void(CStatusDlg&)>& act) {
-    CStatusDlg dlg(&m_data, &m_view, [this](const CString& caption, UINT id, CWnd* parent) {
-      m_descriptions.push_back({caption, id, parent});
+    CStatusDlg dlg(&m_data, &m_view);
+    ModalDriverGuard driver([&](CDialog& d) {
+      if (auto* description = dynamic_cast<CDescriptionDlg*>(&d)) {
+        CString caption;
+        description->GetWindowText(caption);
+        m_descriptions.push_back({caption, ControlText(d, CDescriptionDlg::IDC_DESCRIPTION_TEXT), d.Owner()});
+        description->EndDialog(IDOK);
+        return;
+      }
+      act(static_cast<CStatusDlg&>(d));
     });
-    CDialog::SetModalDriver([&](CDialog& d) { act(static_cast<CStatusDlg&>(d)); });
     const INT_PTR result = dlg.DoModal();
     PumpPostedTasks();
     return result;
   }
 
-  static CString Text(const CWnd& dlg, int id) {
-    CString text;
-    dlg.GetDlgItemText(id, text);
-    return text;
-  }
   static bool Shown(const CWnd& dlg, int id) { return dlg.GetDlgItem(id)->IsWindowVisible() != FALSE; }
   static bool Enabled(const CWnd& dlg, int id) { return dlg.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
-  static void Click(CWnd& dlg, int id) { static_cast<CButton*>(dlg.GetDlgItem(id))->Click(); }
 
   struct Description {
     CString caption;
-    UINT id;
-    CWnd* parent;
+    CString text;
+    CWnd* owner;
   };
 
+  TestStringTable m_strings{StatusTestStrings()};
   RecordingMessageBoxRouter m_boxes;
   PostRecordingView m_view;
   ZQV_Data m_data;

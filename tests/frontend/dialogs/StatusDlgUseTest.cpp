@@ -96,7 +96,7 @@ TEST_F(StatusDlgTest, EachUseChangesTheGameOrSaysWhyNot) {
     view.Create(nullptr, "", WS_VISIBLE, RECT{0, 0, 800, 600}, nullptr, 0);
     CStatusDlg dlg(&data, &view);
     CDialog::SetModalDriver([&](CDialog& d) {
-      Click(d, row.button);
+      Press(d, row.button);
       EXPECT_TRUE(view.m_posted.empty()) << row.what << ": the request is posted, not sent";
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL) << row.what;
@@ -120,18 +120,18 @@ TEST_F(StatusDlgTest, LinesFollowAUseAtOnce) {
   m_boxes.ScriptAnswer(IDYES);
   m_boxes.ScriptAnswer(IDYES);
   Run([&](CStatusDlg& dlg) {
-    Click(dlg, D::IDC_USE_HERB);
-    EXPECT_EQ(Text(dlg, D::IDC_HIT_POINTS), "最大") << "29 + a herb";
-    EXPECT_EQ(Text(dlg, D::IDC_HERBS), "残り 1 個");
-    Click(dlg, D::IDC_REFILL);
-    EXPECT_EQ(Text(dlg, D::IDC_LANTERN), "最大");
-    EXPECT_EQ(Text(dlg, D::IDC_SPARE_FUEL), "なし");
+    Press(dlg, D::IDC_USE_HERB);
+    EXPECT_EQ(ControlText(dlg, D::IDC_HIT_POINTS), "最大") << "29 + a herb";
+    EXPECT_EQ(ControlText(dlg, D::IDC_HERBS), "残り 1 個");
+    Press(dlg, D::IDC_REFILL);
+    EXPECT_EQ(ControlText(dlg, D::IDC_LANTERN), "最大");
+    EXPECT_EQ(ControlText(dlg, D::IDC_SPARE_FUEL), "なし");
     EXPECT_FALSE(Enabled(dlg, D::IDC_REFILL)) << "the last can is gone";
     m_data.m_hitPoints = 15;
-    Click(dlg, D::IDC_EAT_PURPLE);
+    Press(dlg, D::IDC_EAT_PURPLE);
     EXPECT_FALSE(Shown(dlg, D::IDC_EAT_PURPLE)) << "the last mushroom is eaten";
     EXPECT_FALSE(Shown(dlg, D::IDC_PURPLE_COUNT));
-    EXPECT_EQ(Text(dlg, D::IDC_HIT_POINTS), "残り 90 ％") << "15 + a mushroom";
+    EXPECT_EQ(ControlText(dlg, D::IDC_HIT_POINTS), "残り 90 ％") << "15 + a mushroom";
   });
 }
 
@@ -142,10 +142,10 @@ TEST_F(StatusDlgTest, UsedButtonsTakeNoMorePresses) {
   m_boxes.ScriptAnswer(IDYES);
   Run([&](CStatusDlg& dlg) {
     m_data.m_hitPoints = 5;
-    Click(dlg, D::IDC_USE_HERB);
+    Press(dlg, D::IDC_USE_HERB);
     ASSERT_EQ(m_data.m_herbs, 0);
     EXPECT_FALSE(Enabled(dlg, D::IDC_USE_HERB));
-    Click(dlg, D::IDC_USE_HERB);
+    Press(dlg, D::IDC_USE_HERB);
     dlg.OnUseHerb();
     dlg.OnRefillLantern();
     dlg.OnEatPurpleMushroom();
@@ -161,7 +161,7 @@ TEST_F(StatusDlgTest, OkStoresTheChoicesAndCancelLeavesThem) {
     INT_PTR result;
     int weapon, bow, guidance;
   } rows[] = {
-      {"OK", [](CStatusDlg& d) { Click(d, IDOK); }, IDOK, 0, 1, 0},
+      {"OK", [](CStatusDlg& d) { Press(d, IDOK); }, IDOK, 0, 1, 0},
       {"Enter", [](CStatusDlg& d) { d.DialogKey(VK_RETURN); }, IDOK, 0, 1, 0},
       {"Escape reaches the hidden Cancel", [](CStatusDlg& d) { d.DialogKey(VK_ESCAPE); }, IDCANCEL, 1, 0, 1},
       {"the close box", [](CStatusDlg& d) { d.SendMessage(WM_CLOSE); }, IDCANCEL, 1, 0, 1},
@@ -174,7 +174,7 @@ TEST_F(StatusDlgTest, OkStoresTheChoicesAndCancelLeavesThem) {
       auto& s = static_cast<CStatusDlg&>(d);
       s.m_weaponCombo.UserSelect(0);
       s.m_bowCombo.UserSelect(1);
-      Click(s, D::IDC_GUIDANCE);
+      Press(s, D::IDC_GUIDANCE);
       row.close(s);
     });
     EXPECT_EQ(dlg.DoModal(), row.result) << row.what;
@@ -188,14 +188,14 @@ TEST_F(StatusDlgTest, AUseUndoesAnUnconfirmedGuidanceSwitchButKeepsTheCombos) {
   m_boxes.ScriptAnswer(IDYES);
   Run([&](CStatusDlg& dlg) {
     dlg.m_weaponCombo.UserSelect(0);
-    Click(dlg, D::IDC_GUIDANCE);
+    Press(dlg, D::IDC_GUIDANCE);
     ASSERT_EQ(dlg.IsDlgButtonChecked(D::IDC_GUIDANCE), 0u);
-    Click(dlg, D::IDC_USE_HERB);
+    Press(dlg, D::IDC_USE_HERB);
     EXPECT_EQ(dlg.IsDlgButtonChecked(D::IDC_GUIDANCE), 1u) << "Refresh shows the stored switch again";
     EXPECT_EQ(dlg.m_weaponCombo.GetCurSel(), 0) << "the combo boxes are filled once";
     EXPECT_EQ(dlg.m_weaponCombo.GetCount(), 2);
-    EXPECT_EQ(Text(dlg, D::IDC_WEAPON_TEXT), "ダガーの説明");
-    Click(dlg, IDOK);
+    EXPECT_EQ(ControlText(dlg, D::IDC_WEAPON_TEXT), "ダガーの説明");
+    Press(dlg, IDOK);
   });
   EXPECT_EQ(m_data.m_weaponChoice, 0);
   EXPECT_EQ(m_data.m_guidance, 1);
@@ -218,7 +218,7 @@ TEST_F(StatusDlgTest, ChoosingAWeaponOrBowShowsItsText) {
   Run([&](CStatusDlg& dlg) {
     for (const Row& row : rows) {
       (row.bow ? dlg.m_bowCombo : dlg.m_weaponCombo).UserSelect(row.line);
-      EXPECT_EQ(Text(dlg, D::IDC_WEAPON_TEXT), row.text) << row.what;
+      EXPECT_EQ(ControlText(dlg, D::IDC_WEAPON_TEXT), row.text) << row.what;
       EXPECT_EQ(dlg.m_weaponText, row.text) << row.what;
     }
   });
@@ -236,26 +236,28 @@ TEST_F(StatusDlgTest, ItemButtonsShowTheirDescriptions) {
   CWnd* dialog = nullptr;
   Run([&](CStatusDlg& dlg) {
     dialog = &dlg;
-    for (const auto& [id, caption] : buttons) Click(dlg, id);
-    Click(dlg, D::IDC_ADD_MONEY);
+    for (const auto& [id, caption] : buttons) Press(dlg, id);
+    Press(dlg, D::IDC_ADD_MONEY);
   });
   ASSERT_EQ(m_descriptions.size(), buttons.size());
   for (size_t i = 0; i < buttons.size(); ++i) {
+    CString text;
+    text.Format("説明 %u", static_cast<UINT>(160 + i));
     EXPECT_EQ(m_descriptions[i].caption, buttons[i].second) << buttons[i].first;
-    EXPECT_EQ(m_descriptions[i].id, 160 + i) << buttons[i].first;
-    EXPECT_EQ(m_descriptions[i].parent, dialog) << "over the status dialog";
+    EXPECT_EQ(m_descriptions[i].text, text) << buttons[i].first;
+    EXPECT_EQ(m_descriptions[i].owner, dialog) << "over the status dialog";
   }
   EXPECT_TRUE(m_boxes.Records().empty());
 }
 
 TEST_F(StatusDlgTest, HiddenRowsTakeNoPress) {
   Run([&](CStatusDlg& dlg) {
-    Click(dlg, D::IDC_BLUE_INFO);
-    Click(dlg, D::IDC_GRENADE);
-    Click(dlg, D::IDC_BOMB_INFO);
+    Press(dlg, D::IDC_BLUE_INFO);
+    Press(dlg, D::IDC_GRENADE);
+    Press(dlg, D::IDC_BOMB_INFO);
   });
   ASSERT_EQ(m_descriptions.size(), 1u) << "only the bomb's button is shown";
-  EXPECT_EQ(m_descriptions[0].id, 160u);
+  EXPECT_EQ(m_descriptions[0].caption, "爆弾");
 }
 
 }  // namespace
