@@ -143,6 +143,7 @@ class ScriptedGameApp : public CGameApp {
 };
 
 TEST(ProgramEndToEndTest, StartsANewGameShowsTheGuidanceAndEndsOnlyOnYes) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::filesystem::create_directories(kScreens);
   const std::filesystem::path previous = std::filesystem::current_path();
   std::string pattern = (std::filesystem::temp_directory_path() / "gravelorn-program-XXXXXX").string();
