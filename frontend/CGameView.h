@@ -55,6 +55,29 @@ class CGameView : public CWnd {
   void DrawAntiqueSettlement(const CRect& rect);
   void DrawTown(const CRect& rect);
   void DrawMaze(const CRect& rect);
+  // Maze screen layout, its hint panel and bars, and the town's sale list.
+  struct MazeLayout {
+    BOOL hasFront = FALSE;  // the large view, and with it the bars
+    CRect front;
+    BOOL hasMap = FALSE;
+    CRect map;
+    int smallViewCount = 0;  // 3 (left, right, back) or 0
+    CRect smallViews[3];
+    BOOL hasPanel = FALSE;
+    CRect panel;
+    int panelFontFactor = 0;  // for ScaleToRect
+  };
+  // Where display mode 0 to 4 puts each part on the client rectangle; any other mode
+  // shows nothing.
+  static MazeLayout GetMazeLayout(const CRect& client, int displayMode);
+  // Up to 6 hints of the followed number on the current floor; picks the number first
+  // when none is followed yet.
+  void DrawHintPanel(const CRect& panel, int fontFactor);
+  // The lantern and health bars at the left of the front view.
+  void DrawMazeBars(const CRect& front);
+  // The rows of m_saleLines, m_saleRowsPerPage to a page; fill non-zero blackens the client
+  // rectangle first (the town passes 0 to keep its picture).
+  void DrawSaleList(const CRect& rect, int fill);
 
   // When no message is current, the oldest queued one becomes current with its sound tag
   // split off and played.

@@ -3,8 +3,6 @@
 // the town draws first (alone, when a message is current) and the maze last.
 #include "frontend/CGameView.h"
 
-void CGameView::DrawTreasureList(const CRect&) {}
-
 void CGameView::DrawDeath(const CRect&) {}
 
 void CGameView::DrawRefinerArrival(const CRect&) {}
@@ -14,5 +12,3 @@ void CGameView::DrawJewelSettlement(const CRect&) {}
 void CGameView::DrawAntiqueSettlement(const CRect&) {}
 
 void CGameView::DrawTown(const CRect& rect) { DrawMessageBox(rect); }
-
-void CGameView::DrawMaze(const CRect& rect) { DrawMessageBox(rect); }
