@@ -415,6 +415,35 @@ TEST_F(MazeScreenTest, AOneLineMessageIsWrittenOverEverything) {
   EXPECT_EQ(View().m_message, "壁にぶつかった") << "it stays until a key dismisses it";
 }
 
+TEST_F(MazeScreenTest, EveryModeDrawsAtEverySizeWithClickableCellsInsideTheMap) {
+  // The player in the corner, so that the map's window runs off the floor on two sides.
+  TRV_FieldFloor* floor = OpenFloor(12, 9, 11, 0);
+  floor->GetBlock(11, 0)->m_north = new TRV_Wall;
+  CGameView& view = View();
+  view.m_data.m_hints.Add(NewHint(0, 1, true));
+  for (auto [w, h] : {std::pair{4, 4}, {7, 5}, {40, 30}, {80, 600}, {600, 900}, {1920, 1080}}) {
+    Resize(w, h);
+    for (int mode = 0; mode <= 4; ++mode) {
+      view.m_shownHint = -1;
+      view.m_message = "一行";
+      Paint(mode);
+      const CGameView::MazeLayout layout = CGameView::GetMazeLayout(m_rect, mode);
+      for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 12; ++x) {
+          const RECT r = ScreenRect(x, y);
+          if (r.left == INT_MIN) continue;
+          ASSERT_TRUE(layout.hasMap) << w << " x " << h << " mode " << mode;
+          // A map of a few pixels gives cells of negative size: inverted rectangles, never hit.
+          if (r.left >= r.right || r.top >= r.bottom) continue;
+          EXPECT_TRUE(r.left >= layout.map.left && r.right <= layout.map.right && r.top >= layout.map.top &&
+                      r.bottom <= layout.map.bottom)
+              << w << " x " << h << " mode " << mode << ": cell " << x << "," << y << " at " << Str(r);
+        }
+      }
+    }
+  }
+}
+
 // A created 12 x 12 floor with some of its hints picked up and part of it walked, drawn in
 // each mode and with a message, saved as maze-mode<N>.png and maze-message.png in the build
 // folder for a look by eye.
