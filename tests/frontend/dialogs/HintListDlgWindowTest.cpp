@@ -1,5 +1,7 @@
 // The hint list as a window: its template, the ways it closes and deletes itself, and the
 // small map drawn in its frame.
+#include <utility>
+
 #include "HintListDlgTestSupport.h"
 
 namespace {
@@ -84,9 +86,9 @@ TEST_F(HintListDlgTest, EveryWayOfClosingDestroysTheWindowAndDeletesTheObject) {
 TEST_F(HintListDlgTest, GoesWithItsOwner) {
   auto* owner = new CWnd;
   ASSERT_TRUE(owner->Create(nullptr, "", WS_VISIBLE, RECT{0, 0, 800, 600}, nullptr, 0));
-  auto* view = new CWnd;
-  ASSERT_TRUE(view->Create(nullptr, "", WS_CHILD | WS_VISIBLE, RECT{0, 0, 800, 600}, owner, AFX_IDW_PANE_FIRST));
-  Open(view);
+  CWnd view;
+  ASSERT_TRUE(view.Create(nullptr, "", WS_CHILD | WS_VISIBLE, RECT{0, 0, 800, 600}, owner, AFX_IDW_PANE_FIRST));
+  Open(&view);
   EXPECT_EQ(m_dlg->OwnerWindow(), owner) << "owned by the view's top-level window";
   delete owner;
   EXPECT_TRUE(m_deleted);
@@ -115,11 +117,18 @@ TEST_F(HintListDlgTest, GoesWithAnOwnerWhoseGameIsAlreadyGone) {
 class HintListMapTest : public HintListDlgTest {
  protected:
   COLORREF Pixel(int x, int y) const { return SurfacePixel(*m_dlg, x, y); }
-  int WhiteIn(int left, int top, int right, int bottom) const {
+  // The middle of the white pixels around the map's middle, away from its lines: the star.
+  std::pair<double, double> StarCentre(int* count) const {
+    double sx = 0, sy = 0;
     int n = 0;
-    for (int y = top; y < bottom; ++y)
-      for (int x = left; x < right; ++x) n += Pixel(x, y) == kWhite;
-    return n;
+    for (int y = 331; y < 365; ++y) {
+      for (int x = 616; x < 645; ++x) {
+        if (Pixel(x, y) != kWhite) continue;
+        sx += x, sy += y, ++n;
+      }
+    }
+    *count = n;
+    return n ? std::make_pair(sx / n, sy / n) : std::make_pair(0.0, 0.0);
   }
   bool FrameShown() const { return m_dlg->m_mapFrame.IsWindowVisible() != FALSE; }
 };
@@ -138,7 +147,11 @@ TEST_F(HintListMapTest, APlaceHintShowsTheMiddleThreeCellsOfASmallExcerptWithThe
   EXPECT_EQ(Pixel(651, 321), kBlack);
   EXPECT_EQ(Pixel(602, 340), kWhite) << "the door's wall line on the west edge of (2, 2)";
   EXPECT_EQ(Pixel(597, 332), kWhite) << "the door outline's corner, 49 / 9 left and 49 / 4 down";
-  EXPECT_GT(WhiteIn(617, 337, 638, 358), 20) << "the star in the middle";
+  int n = 0;
+  const auto [cx, cy] = StarCentre(&n);
+  EXPECT_GT(n, 100) << "a large star";
+  EXPECT_NEAR(cx, 627, 1) << "centred on the map's rectangle moved 2 pixels left";
+  EXPECT_NEAR(cy, 347, 1);
 }
 
 TEST_F(HintListMapTest, ALargeExcerptShowsItsMiddleFiveCells) {
@@ -151,7 +164,12 @@ TEST_F(HintListMapTest, ALargeExcerptShowsItsMiddleFiveCells) {
   EXPECT_EQ(Pixel(640, 330), kBlack);
   EXPECT_EQ(Pixel(611, 345), kWhite) << "the door's wall line";
   EXPECT_EQ(Pixel(608, 336), kWhite) << "the door outline's corner, 29 / 9 left and 29 / 4 down";
-  EXPECT_GT(WhiteIn(618, 336, 637, 355), 10) << "the smaller star in the middle";
+  int n = 0;
+  const auto [cx, cy] = StarCentre(&n);
+  EXPECT_GT(n, 40) << "a smaller star";
+  EXPECT_LT(n, 150);
+  EXPECT_NEAR(cx, 627, 1) << "centred on the map's rectangle moved 2 pixels left and up";
+  EXPECT_NEAR(cy, 345, 1);
 }
 
 TEST_F(HintListMapTest, AnotherKindHidesTheFrameAndErasesTheMap) {
