@@ -49,6 +49,14 @@ class TRV_DLay : public TRV_Lay {
 
   void Serialize(CArchive& ar) override;
 
+  // The cell's sprites, then the monster standing on it, masked into rect; flag 1 stretches
+  // them to rect, 0 copies them at their own size to its top left corner.
+  void DrawCell(CDC* dc, const CRect& rect, int flag) override;
+  // One cell of the floor map in rect (flag unused); records rect as m_screenRect.
+  void DrawMapCell(CDC* dc, const CRect& rect, int flag) override;
+  // The floor polygon of the corridor view in the tint colour; tint 0 draws nothing.
+  void DrawTint(CDC* dc, const POINT* corners) override;
+
   DWORD m_digDepth = 0;        // 0 to 10
   DWORD m_looseBonus = 0;      // extra depth every tool reaches, 3 after a bomb
   LONGLONG m_droppingsStamp = 0;  // turn at which droppings or a mushroom appeared

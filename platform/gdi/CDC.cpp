@@ -1,0 +1,416 @@
+// Device-context state, selection, clipping, shapes and blits.
+#include "platform/gdi/CDC.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/gdi/EnhMetaFile.h"
+#include "platform/gdi/TextLayout.h"
+
+namespace {
+
+// Stock objects a fresh DC starts with; never freed, so answers pointing at them stay valid.
+CPen& StockPen() {
+  static CPen* pen = new CPen(PS_SOLID, 1, RGB(0, 0, 0));
+  return *pen;
+}
+CBrush& StockBrush() {
+  static CBrush* brush = new CBrush(RGB(255, 255, 255));
+  return *brush;
+}
+CFont& StockFont() {
+  static CFont* font = [] {
+    auto* f = new CFont;
+    f->CreateFont(16, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "");
+    return f;
+  }();
+  return *font;
+}
+
+template <class D>
+std::shared_ptr<D> DataOf(const CGdiObject* object) {
+  return object ? std::dynamic_pointer_cast<D>(object->Data()) : nullptr;
+}
+
+// One 8 x 8 tile of a hatch: true where the hatch line passes, by device coordinates mod 8.
+bool HatchPixel(int hatch, int u, int v) {
+  switch (hatch) {
+    case HS_HORIZONTAL: return v == 7;
+    case HS_VERTICAL: return u == 4;
+    case HS_FDIAGONAL: return u == v;
+    case HS_BDIAGONAL: return u + v == 7;
+    case HS_CROSS: return v == 7 || u == 4;
+    case HS_DIAGCROSS: return u == v || u + v == 7;
+    default: return false;
+  }
+}
+
+QRect NormalisedRect(int l, int t, int r, int b) {
+  if (l > r) std::swap(l, r);
+  if (t > b) std::swap(t, b);
+  return QRect(QPoint(l, t), QPoint(r - 1, b - 1));
+}
+
+}  // namespace
+
+CDC::CDC() { ResetState(); }
+
+CDC::~CDC() = default;
+
+void CDC::ResetState() {
+  m_state = State{};
+  m_state.pen = DataOf<PenData>(&StockPen());
+  m_state.brush = DataOf<BrushData>(&StockBrush());
+  m_state.font = nullptr;  // the stock font, made on first use (it needs the GUI app)
+  m_saved.clear();
+}
+
+BOOL CDC::CreateCompatibleDC(CDC*) {
+  DeleteDC();
+  auto one = std::make_shared<BitmapData>();
+  one->image = QImage(1, 1, QImage::Format_RGB32);
+  one->image.fill(Qt::black);
+  m_state.bitmap = std::move(one);
+  m_valid = true;
+  return TRUE;
+}
+
+BOOL CDC::DeleteDC() {
+  const bool was = m_valid;
+  ResetState();
+  m_fixedSurface.reset();
+  m_wrappers.clear();
+  m_valid = false;
+  return was ? TRUE : FALSE;
+}
+
+void CDC::AttachSurface(std::shared_ptr<BitmapData> surface) {
+  DeleteDC();
+  m_fixedSurface = std::move(surface);
+  m_valid = m_fixedSurface != nullptr;
+}
+
+QImage* CDC::Surface() {
+  if (m_fixedSurface) return &m_fixedSurface->image;
+  return m_state.bitmap ? &m_state.bitmap->image : nullptr;
+}
+
+const QImage* CDC::Surface() const { return const_cast<CDC*>(this)->Surface(); }
+
+template <class W, class D>
+W* CDC::Wrapper(const std::shared_ptr<D>& data) {
+  if (!data) return nullptr;
+  if (data->owner) return static_cast<W*>(data->owner);
+  for (auto& w : m_wrappers)
+    if (w->Data() == data) return static_cast<W*>(w.get());
+  auto w = std::make_unique<W>();
+  w->Borrow(data);
+  m_wrappers.push_back(std::move(w));
+  return static_cast<W*>(m_wrappers.back().get());
+}
+
+template <class W, class D>
+W* CDC::SelectInto(std::shared_ptr<D>& slot, CGdiObject* object, const std::shared_ptr<D>& current) {
+  auto d = DataOf<D>(object);
+  if (!d) return nullptr;
+  W* old = Wrapper<W>(current);
+  slot = std::move(d);
+  return old;
+}
+
+CPen* CDC::SelectObject(CPen* pen) { return SelectInto<CPen>(m_state.pen, pen, m_state.pen); }
+
+CBrush* CDC::SelectObject(CBrush* brush) {
+  return SelectInto<CBrush>(m_state.brush, brush, m_state.brush);
+}
+
+CFont* CDC::SelectObject(CFont* font) {
+  const auto current = m_state.font ? m_state.font : DataOf<FontData>(&StockFont());
+  return SelectInto<CFont>(m_state.font, font, current);
+}
+
+CBitmap* CDC::SelectObject(CBitmap* bitmap) {
+  if (m_fixedSurface || !m_valid) return nullptr;
+  return SelectInto<CBitmap>(m_state.bitmap, bitmap, m_state.bitmap);
+}
+
+COLORREF CDC::SetTextColor(COLORREF colour) {
+  return std::exchange(m_state.text, colour & 0xFFFFFF);
+}
+
+COLORREF CDC::SetBkColor(COLORREF colour) { return std::exchange(m_state.bk, colour & 0xFFFFFF); }
+
+int CDC::SetBkMode(int mode) {
+  if (mode != TRANSPARENT && mode != OPAQUE) return 0;
+  return std::exchange(m_state.bkMode, mode);
+}
+
+int CDC::SaveDC() {
+  m_saved.push_back(m_state);
+  return static_cast<int>(m_saved.size());
+}
+
+BOOL CDC::RestoreDC(int saved) {
+  const int depth = static_cast<int>(m_saved.size());
+  const int level = saved < 0 ? depth + saved + 1 : saved;
+  if (level < 1 || level > depth) return FALSE;
+  m_state = m_saved[level - 1];
+  m_saved.resize(level - 1);
+  return TRUE;
+}
+
+int CDC::ClipKind() const {
+  if (!m_state.clipped) return SIMPLEREGION;
+  if (m_state.clip.isEmpty()) return NULLREGION;
+  return m_state.clip.rectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
+}
+
+int CDC::SelectClipRgn(CRgn* region) {
+  if (!region) {
+    m_state.clipped = false;
+    m_state.clip = QRegion();
+    return SIMPLEREGION;
+  }
+  const RgnData* r = region->Rgn();
+  if (!r) return RGN_ERROR;
+  m_state.clipped = true;
+  m_state.clip = r->region;
+  return ClipKind();
+}
+
+int CDC::IntersectClipRect(int left, int top, int right, int bottom) {
+  const QRegion r = (right > left && bottom > top)
+                        ? QRegion(left, top, right - left, bottom - top)
+                        : QRegion();
+  m_state.clip = m_state.clipped ? m_state.clip.intersected(r) : r;
+  m_state.clipped = true;
+  return ClipKind();
+}
+
+int CDC::GetClipBox(LPRECT rect) const {
+  const QImage* s = Surface();
+  QRect box = s ? s->rect() : QRect();
+  if (m_state.clipped) box = box.intersected(m_state.clip.boundingRect());
+  if (box.isEmpty()) {
+    *rect = RECT{0, 0, 0, 0};
+    return NULLREGION;
+  }
+  *rect = RECT{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
+  return ClipKind();
+}
+
+bool CDC::BeginPainter(QPainter& p) {
+  QImage* s = Surface();
+  if (!s || s->isNull()) return false;
+  if (m_state.clipped && m_state.clip.isEmpty()) return false;  // Qt would not clip at all
+  if (!p.begin(s)) return false;
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  p.setRenderHint(QPainter::TextAntialiasing, false);
+  if (m_state.clipped) p.setClipRegion(m_state.clip);
+  return true;
+}
+
+void CDC::FillArea(QPainter& p, const QRect& area, const BrushData& brush) {
+  QPainterPath path;
+  path.addRect(area);
+  FillShape(p, path, brush);
+}
+
+void CDC::FillShape(QPainter& p, const QPainterPath& path, const BrushData& brush) {
+  if (brush.kind == BrushData::Kind::Null) return;
+  if (brush.kind == BrushData::Kind::Solid) {
+    p.fillPath(path, ToQColor(brush.colour));
+    return;
+  }
+  // The tile is laid from the device origin, so hatches of neighbouring fills line up.
+  QImage tile(8, 8, QImage::Format_ARGB32);
+  const QRgb line = ToQColor(brush.colour).rgb();
+  const QRgb gap = m_state.bkMode == OPAQUE ? ToQColor(m_state.bk).rgb() : qRgba(0, 0, 0, 0);
+  for (int v = 0; v < 8; ++v)
+    for (int u = 0; u < 8; ++u) tile.setPixel(u, v, HatchPixel(brush.hatch, u, v) ? line : gap);
+  QBrush b(tile);
+  p.setBrushOrigin(0, 0);
+  p.fillPath(path, b);
+}
+
+void CDC::DrawThinLine(QPainter& p, QPoint from, QPoint to, COLORREF colour) {
+  // Bresenham from 'from', stopping before 'to'.
+  std::vector<QPoint> pts;
+  int x = from.x(), y = from.y();
+  const int dx = std::abs(to.x() - x), dy = -std::abs(to.y() - y);
+  const int sx = x < to.x() ? 1 : -1, sy = y < to.y() ? 1 : -1;
+  int err = dx + dy;
+  while (x != to.x() || y != to.y()) {
+    pts.emplace_back(x, y);
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+  if (pts.empty()) return;
+  p.setPen(QPen(ToQColor(colour), 1));
+  p.drawPoints(pts.data(), static_cast<int>(pts.size()));
+}
+
+CPoint CDC::MoveTo(int x, int y) {
+  const CPoint old(m_state.pos);
+  m_state.pos = POINT{x, y};
+  return old;
+}
+
+BOOL CDC::LineTo(int x, int y) {
+  const QPoint from(m_state.pos.x, m_state.pos.y), to(x, y);
+  m_state.pos = POINT{x, y};
+  const PenData& pen = *m_state.pen;
+  if (pen.style == PS_NULL) return TRUE;
+  QPainter p;
+  if (!BeginPainter(p)) return FALSE;
+  if (pen.width <= 1) {
+    DrawThinLine(p, from, to, pen.colour);
+  } else {
+    p.setPen(QPen(ToQColor(pen.colour), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(from, to);
+  }
+  return TRUE;
+}
+
+BOOL CDC::Rectangle(int left, int top, int right, int bottom) {
+  const QRect box = NormalisedRect(left, top, right, bottom);
+  if (box.isEmpty()) return TRUE;
+  QPainter p;
+  if (!BeginPainter(p)) return FALSE;
+  const PenData& pen = *m_state.pen;
+  if (pen.style == PS_NULL) {
+    FillArea(p, box.adjusted(0, 0, -1, -1), *m_state.brush);
+    return TRUE;
+  }
+  FillArea(p, box.adjusted(1, 1, -1, -1), *m_state.brush);
+  if (pen.width <= 1) {
+    const QColor c = ToQColor(pen.colour);
+    p.fillRect(QRect(box.left(), box.top(), box.width(), 1), c);
+    p.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), c);
+    p.fillRect(QRect(box.left(), box.top(), 1, box.height()), c);
+    p.fillRect(QRect(box.right(), box.top(), 1, box.height()), c);
+  } else {
+    p.setPen(QPen(ToQColor(pen.colour), pen.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+  }
+  return TRUE;
+}
+
+BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
+  const QRect box = NormalisedRect(left, top, right, bottom);
+  if (box.isEmpty()) return TRUE;
+  QPainter p;
+  if (!BeginPainter(p)) return FALSE;
+  QPainterPath path;
+  path.addEllipse(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
+  FillShape(p, path, *m_state.brush);
+  const PenData& pen = *m_state.pen;
+  if (pen.style != PS_NULL) {
+    p.setPen(QPen(ToQColor(pen.colour), pen.width));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(box.adjusted(0, 0, -1, -1));
+  }
+  return TRUE;
+}
+
+BOOL CDC::Polygon(const POINT* points, int count) {
+  if (!points || count < 2) return FALSE;
+  QPainter p;
+  if (!BeginPainter(p)) return FALSE;
+  QPolygon poly;
+  for (int i = 0; i < count; ++i) poly << QPoint(points[i].x, points[i].y);
+  QPainterPath path;
+  path.setFillRule(Qt::OddEvenFill);
+  path.addPolygon(QPolygonF(poly).translated(0.5, 0.5));
+  path.closeSubpath();
+  FillShape(p, path, *m_state.brush);
+  const PenData& pen = *m_state.pen;
+  if (pen.style == PS_NULL) return TRUE;
+  if (pen.width <= 1) {
+    for (int i = 0; i < count; ++i) DrawThinLine(p, poly[i], poly[(i + 1) % count], pen.colour);
+  } else {
+    p.setPen(QPen(ToQColor(pen.colour), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(poly);
+  }
+  return TRUE;
+}
+
+void CDC::FillRect(LPCRECT rect, CBrush* brush) {
+  auto b = DataOf<BrushData>(brush);
+  if (!rect || !b || rect->right <= rect->left || rect->bottom <= rect->top) return;
+  QPainter p;
+  if (!BeginPainter(p)) return;
+  FillArea(p, QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1)), *b);
+}
+
+void CDC::FillSolidRect(LPCRECT rect, COLORREF colour) {
+  if (!rect) return;
+  FillSolidRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, colour);
+}
+
+void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF colour) {
+  SetBkColor(colour);
+  if (cx <= 0 || cy <= 0) return;
+  QPainter p;
+  if (!BeginPainter(p)) return;
+  p.fillRect(QRect(x, y, cx, cy), ToQColor(colour));
+}
+
+BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, DWORD rop) {
+  return StretchBlt(x, y, width, height, src, xSrc, ySrc, width, height, rop);
+}
+
+BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc,
+                     int srcWidth, int srcHeight, DWORD rop) {
+  if (!src || !src->Surface()) return FALSE;
+  QPainter::CompositionMode mode;
+  switch (rop) {
+    case SRCCOPY: mode = QPainter::CompositionMode_Source; break;
+    case SRCPAINT: mode = QPainter::RasterOp_SourceOrDestination; break;
+    case SRCAND: mode = QPainter::RasterOp_SourceAndDestination; break;
+    default: return FALSE;
+  }
+  if (width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0) return TRUE;
+  // A copy shares the pixels until this DC's painter detaches its own, so a DC may blit
+  // from itself.
+  const QImage source = *src->Surface();
+  QPainter p;
+  if (!BeginPainter(p)) return FALSE;
+  p.setCompositionMode(mode);
+  p.drawImage(QRect(x, y, width, height), source, QRect(xSrc, ySrc, srcWidth, srcHeight));
+  return TRUE;
+}
+
+COLORREF CDC::GetPixel(int x, int y) const {
+  const QImage* s = Surface();
+  if (!s || !s->valid(x, y)) return CLR_INVALID;
+  if (m_state.clipped && !m_state.clip.contains(QPoint(x, y))) return CLR_INVALID;
+  return FromQRgb(s->pixel(x, y));
+}
+
+int CDC::DrawText(const char* text, int count, LPRECT rect, UINT format) {
+  if (!text || !rect) return 0;
+  return TextLayout::Draw(*this, m_state.text, m_state.bk, m_state.bkMode, text, count, rect,
+                          format);
+}
+
+BOOL CDC::PlayMetaFile(HENHMETAFILE metafile, LPCRECT bounds) {
+  return PlayEnhMetaFile(this, metafile, bounds);
+}
+
+const FontData& CDC::CurrentFont() const {
+  return m_state.font ? *m_state.font : *StockFont().Font();
+}

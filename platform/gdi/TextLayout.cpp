@@ -1,0 +1,170 @@
+// DrawText's layout and drawing.
+#include "platform/gdi/TextLayout.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "platform/gdi/CDC.h"
+
+namespace {
+
+bool IsWide(QChar c) { return c.unicode() >= 0x2E80; }
+
+// Characters that never start a wrapped line: closing marks and small kana lengtheners.
+bool NoBreakBefore(QChar c) {
+  static const QString marks = QStringLiteral("、。，．・：；？！゛゜ー々）」』】〕〉》”’…‥,.!?)]}");
+  return marks.contains(c);
+}
+
+bool IsSpace(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+
+}  // namespace
+
+QString TextLayout::StripPrefixes(const QString& text, std::vector<int>& underlined) {
+  QString out;
+  out.reserve(text.size());
+  for (int i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('&')) {
+      if (i + 1 >= text.size()) break;
+      ++i;
+      if (text[i] != QLatin1Char('&')) underlined.push_back(static_cast<int>(out.size()));
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+void TextLayout::WrapParagraph(const QString& text, int start, const QFontMetrics& metrics,
+                               int maxWidth, std::vector<std::pair<int, int>>& spans) {
+  const int end = static_cast<int>(text.size());
+  int lineStart = start;
+  while (lineStart < end) {
+    int fit = lineStart;  // end of the longest breakable prefix that fits
+    int pos = lineStart;
+    while (pos < end) {
+      // The next unit: an ASCII word with its trailing spaces, or one wide character,
+      // each taking along the closing marks that may not begin a line.
+      int next = pos;
+      if (IsWide(text[next])) {
+        ++next;
+      } else {
+        while (next < end && !IsSpace(text[next]) && !IsWide(text[next])) ++next;
+      }
+      while (next < end && NoBreakBefore(text[next])) ++next;
+      while (next < end && IsSpace(text[next])) ++next;
+      if (next == pos) ++next;
+      int visibleEnd = next;
+      while (visibleEnd > lineStart && IsSpace(text[visibleEnd - 1])) --visibleEnd;
+      const int width = metrics.horizontalAdvance(text.mid(lineStart, visibleEnd - lineStart));
+      if (width > maxWidth && fit > lineStart) break;
+      fit = next;
+      pos = next;
+      if (width > maxWidth) break;  // a unit alone wider than the box keeps its own line
+    }
+    int visibleEnd = fit;
+    while (visibleEnd > lineStart && IsSpace(text[visibleEnd - 1])) --visibleEnd;
+    spans.emplace_back(lineStart, visibleEnd - lineStart);
+    lineStart = fit;
+  }
+}
+
+std::vector<TextLayout::Line> TextLayout::Layout(const QString& source,
+                                                 const QFontMetrics& metrics, int maxWidth,
+                                                 UINT format) {
+  std::vector<int> underlined;
+  QString text = (format & DT_NOPREFIX) ? source : StripPrefixes(source, underlined);
+
+  std::vector<std::pair<int, int>> spans;
+  if (format & DT_SINGLELINE) {
+    spans.emplace_back(0, static_cast<int>(text.size()));
+  } else {
+    int start = 0;
+    const int n = static_cast<int>(text.size());
+    while (start <= n) {
+      int stop = static_cast<int>(text.indexOf(QLatin1Char('\n'), start));
+      if (stop < 0) stop = n;
+      int contentEnd = stop;
+      if (contentEnd > start && text[contentEnd - 1] == QLatin1Char('\r')) --contentEnd;
+      if ((format & DT_WORDBREAK) && contentEnd > start) {
+        WrapParagraph(text.left(contentEnd), start, metrics, maxWidth, spans);
+      } else {
+        spans.emplace_back(start, contentEnd - start);
+      }
+      if (stop == n) break;
+      start = stop + 1;
+    }
+  }
+
+  std::vector<Line> lines;
+  for (const auto& [from, length] : spans) {
+    Line line;
+    for (int i = from; i < from + length; ++i) {
+      const QChar c = text[i];
+      if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) continue;
+      if (std::find(underlined.begin(), underlined.end(), i) != underlined.end())
+        line.underlined.push_back(static_cast<int>(line.text.size()));
+      line.text += c;
+    }
+    if ((format & DT_END_ELLIPSIS) && metrics.horizontalAdvance(line.text) > maxWidth) {
+      const QString dots = QStringLiteral("...");
+      QString cut = line.text;
+      while (!cut.isEmpty() && metrics.horizontalAdvance(cut + dots) > maxWidth) cut.chop(1);
+      line.text = cut + dots;
+      const int keep = static_cast<int>(cut.size());
+      std::erase_if(line.underlined, [keep](int i) { return i >= keep; });
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+int TextLayout::Draw(CDC& dc, COLORREF textColour, COLORREF bkColour, int bkMode,
+                     const char* utf8, int count, LPRECT rect, UINT format) {
+  const QString text = QString::fromUtf8(utf8, count < 0 ? -1 : count);
+  const QFont& font = dc.CurrentFont().font;
+  const QFontMetrics metrics(font);
+  const int boxWidth = std::max(0, rect->right - rect->left);
+  const int boxHeight = rect->bottom - rect->top;
+  const std::vector<Line> lines = Layout(text, metrics, boxWidth, format);
+  const int lineHeight = metrics.height();
+  const int total = lineHeight * static_cast<int>(lines.size());
+
+  if (format & DT_CALCRECT) {
+    int widest = 0;
+    for (const Line& l : lines) widest = std::max(widest, metrics.horizontalAdvance(l.text));
+    rect->right = rect->left + widest;
+    rect->bottom = rect->top + total;
+    return total;
+  }
+
+  int y = rect->top;
+  if (format & DT_SINGLELINE) {
+    if (format & DT_VCENTER) y = rect->top + (boxHeight - lineHeight) / 2;
+    else if (format & DT_BOTTOM) y = rect->bottom - lineHeight;
+  }
+
+  QPainter p;
+  if (!dc.BeginPainter(p)) return total;
+  if (!(format & DT_NOCLIP)) {
+    p.setClipRect(QRect(rect->left, rect->top, boxWidth, std::max(0, boxHeight)),
+                  Qt::IntersectClip);
+  }
+  p.setFont(font);
+  const QColor ink = ToQColor(textColour);
+  for (const Line& line : lines) {
+    const int width = metrics.horizontalAdvance(line.text);
+    int x = rect->left;
+    if (format & DT_CENTER) x = rect->left + (boxWidth - width) / 2;
+    else if (format & DT_RIGHT) x = rect->right - width;
+    if (bkMode == OPAQUE && width > 0) p.fillRect(QRect(x, y, width, lineHeight), ToQColor(bkColour));
+    p.setPen(ink);
+    p.drawText(QPoint(x, y + metrics.ascent()), line.text);
+    for (int i : line.underlined) {
+      const int ux = x + metrics.horizontalAdvance(line.text.left(i));
+      const int uw = metrics.horizontalAdvance(line.text.mid(i, 1));
+      p.fillRect(QRect(ux, y + metrics.ascent() + 1, uw, 1), ink);
+    }
+    y += lineHeight;
+  }
+  return (format & DT_SINGLELINE) ? y - rect->top : total;
+}

@@ -1,0 +1,32 @@
+// DrawText's line layout: '&' prefixes, line breaks, word breaking (Japanese text breaks
+// between characters), alignment and end ellipses.
+#pragma once
+
+#include <QFontMetrics>
+#include <QString>
+#include <vector>
+
+#include "platform/gdi/WinTypes.h"
+
+class CDC;
+
+class TextLayout {
+ public:
+  struct Line {
+    QString text;
+    std::vector<int> underlined;  // indices into text
+  };
+
+  // Lays text out for a box maxWidth pixels wide (ignored unless DT_WORDBREAK or
+  // DT_END_ELLIPSIS asks for it).
+  static std::vector<Line> Layout(const QString& text, const QFontMetrics& metrics,
+                                  int maxWidth, UINT format);
+
+  static int Draw(CDC& dc, COLORREF textColour, COLORREF bkColour, int bkMode,
+                  const char* text, int count, LPRECT rect, UINT format);
+
+ private:
+  static QString StripPrefixes(const QString& text, std::vector<int>& underlined);
+  static void WrapParagraph(const QString& text, int start, const QFontMetrics& metrics,
+                            int maxWidth, std::vector<std::pair<int, int>>& spans);
+};
