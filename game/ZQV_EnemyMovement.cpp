@@ -138,7 +138,7 @@ class PathSearch {
     return false;
   }
 
-  // Whether a step toward the target is open from the cell: the search goes on from no other.
+  // Whether a step toward the target is open from the cell; the search goes on from no other cell.
   bool HasTowardStep(const TRV_GridPos& cell) const {
     for (TRV_Heading side : kSides) {
       TRV_GridPos from = cell;
