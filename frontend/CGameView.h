@@ -1,0 +1,114 @@
+// CGameView: the one game window; it holds the game state and every piece of screen state.
+#pragma once
+
+#include "game/ZQV_Data.h"
+#include "game/ZQV_ItemArray.h"
+#include "platform/afx/CStringArray.h"
+#include "platform/gdi/CBitmap.h"
+#include "platform/gdi/CDC.h"
+#include "platform/wnd/CWnd.h"
+#include "sound/SoundManager.h"
+
+class TRV_FieldFloor;
+class TRV_RecordField;
+class TRV_DLay;
+
+// The pending yes/no question of CGameView::m_prompt; 0 is none.
+enum PromptKind : int {
+  PromptNone = 0,
+  PromptRefiner = 10,  // the refiner-arrival screen asks
+};
+
+// A member of the main frame, built before any window exists: its constructor loads the
+// saved game (or starts a new one) and starts the music, so the first paint shows the
+// loaded state. GUI thread only. Every handler that changes the screen sets m_dirty and
+// calls RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW).
+class CGameView : public CWnd {
+ public:
+  // Sound channels stopped when the view goes.
+  static constexpr int kChannelsStoppedAtEnd = 15;
+  // Below this many pixels in either direction the paint leaves the window black.
+  static constexpr int kMinPaintSide = 4;
+
+  // Needs glsInitializeLibrary first (the sound manager opens the mixer).
+  CGameView();
+  ~CGameView() override;
+  CGameView(const CGameView&) = delete;
+  CGameView& operator=(const CGameView&) = delete;
+
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void OnPaint() override;
+  void OnSize(UINT nType, int cx, int cy) override;
+
+  // Paints the current screen into the back buffer; rect is the client rectangle.
+  void DrawScreen(const CRect& rect);
+  // The cell notice and the current message over the screen; 1 when a message was drawn.
+  // Takes the oldest queued text when none is current, whole (its sound tag unplayed).
+  int DrawMessageBox(const CRect& rect);
+
+  // The screens of DrawScreen, on the back buffer.
+  void DrawTreasureList(const CRect& rect);
+  void DrawDeath(const CRect& rect);
+  void DrawRefinerArrival(const CRect& rect);
+  void DrawJewelSettlement(const CRect& rect);
+  void DrawAntiqueSettlement(const CRect& rect);
+  void DrawTown(const CRect& rect);
+  void DrawMaze(const CRect& rect);
+
+  // When no message is current, the oldest queued one becomes current with its sound tag
+  // split off and played.
+  void TakeNextMessage();
+  // Plays file on the next effect channel (2 to 15 in turn); pause non-zero pauses the
+  // music until ResumeMusic.
+  void PlaySoundEffect(const CString& file, int pause);
+  // Resumes the music that a sound tag paused, once its message is dismissed.
+  void ResumeMusic();
+  // Chooses the music of the town or the walking floor and starts it when it changed.
+  void SelectBgm();
+  // Records the player's cell of the walking floor in the map memory.
+  void UpdateMapMemory();
+
+  // The effect channel the next effect plays on (process-wide, not saved).
+  static int NextEffectChannel() { return s_effectChannel; }
+
+  TRV_FieldFloor* m_floor = nullptr;       // the walking floor, also ZQV_Data::m_floor; owned
+  TRV_RecordField* m_mapMemory = nullptr;  // its map memory, also ZQV_Data::m_mapMemory; owned
+  ZQV_Data m_data;
+  CDC* m_backDC = nullptr;                 // made on the first paint and kept
+  CBitmap* m_backBitmap = nullptr;         // remade at the client size after a resize
+  int m_dirty = 0;                         // 1: the next paint redraws the whole screen
+  int m_rebuildBitmap = 0;                 // 1: the next redraw first remakes the bitmap
+  CStringArray m_messageQueue;             // waiting texts, oldest first
+  CString m_message;                       // the text on screen; empty: none
+  int m_prompt = 0;                        // PromptKind, 0: no question
+  int m_townFacility = 0;                  // TownFacility
+  ZQV_Item* m_pendingPurchase = nullptr;   // offered in a shop; owned
+  int m_pendingPrice = 0;
+  int m_settlementStep = 0;                // > 0 jewel table, < 0 antique table, 0 none
+  CString m_fontFace;                      // "ＭＳ ゴシック"
+  int m_listPage = -1;                     // treasure list page; -1 closed
+  CString m_saleTitle;
+  int m_salePage = -1;
+  ZQV_ItemArray m_workItems;               // borrowed items of a list; emptied, never deleted
+  CStringArray m_saleLines;                // "[%d] %s"
+  ZQV_Item* m_saleSelection = nullptr;     // borrowed
+  int m_saleRowsPerPage = 0;
+  int m_jumpX = 0;
+  int m_jumpY = 0;
+  int m_jumpPrice = 0;
+  int m_shownHint = -1;                    // hint number of the hint panel; -1 none chosen
+  BYTE m_grenadeThrown = 0;
+  BYTE m_boxShown = 0;                     // 1 while a boxed message is on screen
+  SoundManager m_sound;
+  int m_musicPaused = 0;                   // 1 while a sound tag holds the music
+  CString m_bgmName;                       // the file now on channel 0
+  void* m_channelServer = nullptr;         // the network channel's server; never opened
+
+ private:
+  // The content object of the player's cell on the walking floor, or null.
+  TRV_DLay* PlayerCell() const;
+  void DrawCellNotice(CDC& dc, const CRect& rect);
+
+  static int s_effectChannel;
+};

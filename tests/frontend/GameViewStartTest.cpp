@@ -1,0 +1,108 @@
+// The view's construction: the new game in an empty folder, a saved game loaded again, the
+// start-up music, and a view that goes while a modeless dialog is still open.
+#include "GameViewTestSupport.h"
+#include "frontend/CMainFrame.h"
+#include "platform/wnd/CDialog.h"
+
+namespace {
+
+TEST_F(GameViewTest, AnEmptyFolderStartsANewGameInTownWithTheGuidance) {
+  CGameView& view = View();
+  ASSERT_EQ(m_boxes->Records().size(), 1u);
+  const auto& box = m_boxes->Records()[0];
+  EXPECT_EQ(box.text, "新しくゲームを開始します");
+  EXPECT_EQ(box.caption, "初期化");
+  EXPECT_EQ(box.type, static_cast<UINT>(MB_ICONINFORMATION));
+  EXPECT_EQ(box.owner, nullptr);
+
+  EXPECT_TRUE(std::filesystem::exists("data/base.dat"));
+  EXPECT_TRUE(std::filesystem::exists("data/0/1.dat")) << "the first floor is saved at once";
+  EXPECT_EQ(view.m_data.m_currentFloor, TownFloor);
+  EXPECT_EQ(view.m_floor, nullptr);
+  EXPECT_EQ(view.m_data.m_floor, nullptr);
+  EXPECT_EQ(view.m_data.m_mapMemory, nullptr);
+
+  CString welcome, steps, suppress;
+  welcome.LoadString(246);
+  steps.LoadString(247);
+  suppress.LoadString(254);
+  ASSERT_EQ(view.m_messageQueue.GetSize(), 3);
+  EXPECT_EQ(view.m_messageQueue[0], welcome);
+  EXPECT_EQ(view.m_messageQueue[1], steps);
+  EXPECT_EQ(view.m_messageQueue[2], suppress);
+  EXPECT_EQ(view.m_data.m_notesShown[NoteOpeningGuidance], 1);
+  EXPECT_EQ(view.m_bgmName, "bgm\\town.ogg");
+  EXPECT_EQ(view.m_fontFace, "ＭＳ ゴシック");
+  EXPECT_EQ(view.m_listPage, -1);
+  EXPECT_EQ(view.m_shownHint, -1);
+}
+
+TEST_F(GameViewTest, ASavedGameIsLoadedWithoutQuestionsOrGuidance) {
+  View().m_data.m_money = 4321;
+  View().m_data.SaveBase();
+  m_view.reset();
+  m_boxes->Clear();
+
+  CGameView& again = View();
+  EXPECT_TRUE(m_boxes->Records().empty());
+  EXPECT_EQ(again.m_data.m_money, 4321);
+  EXPECT_EQ(again.m_messageQueue.GetSize(), 0);
+  EXPECT_EQ(again.m_bgmName, "bgm\\town.ogg");
+}
+
+TEST_F(GameViewTest, AGameSavedOnAFloorComesBackOnItWithItsSurroundingsRecorded) {
+  CGameView& view = View();
+  TRV_RecordField* memory = nullptr;
+  TRV_FieldFloor* floor = view.m_data.LoadFloor(0, &memory);
+  ASSERT_NE(floor, nullptr);
+  view.m_floor = view.m_data.m_floor = floor;
+  view.m_mapMemory = view.m_data.m_mapMemory = memory;
+  view.m_data.m_currentFloor = 0;
+  ASSERT_EQ(view.m_data.SaveBase(), 1);
+  m_view.reset();
+
+  CGameView& again = View();
+  ASSERT_NE(again.m_floor, nullptr);
+  EXPECT_EQ(again.m_floor, again.m_data.m_floor);
+  EXPECT_EQ(again.m_mapMemory, again.m_data.m_mapMemory);
+  const TRV_GridPos& pos = again.m_data.m_position.m_gridPos;
+  const auto* seen = dynamic_cast<const TRV_DLay*>(again.m_mapMemory->GetBlock(pos.m_x, pos.m_y)->m_lay);
+  const auto* real = dynamic_cast<const TRV_DLay*>(again.m_floor->GetBlock(pos.m_x, pos.m_y)->m_lay);
+  ASSERT_NE(seen, nullptr);
+  ASSERT_NE(real, nullptr);
+  EXPECT_EQ(seen->m_kindWord, real->m_kindWord) << "the player's cell is recorded on loading";
+  EXPECT_NE(again.m_bgmName, "bgm\\town.ogg");
+}
+
+// A modeless dialog that looks at the game state as it goes.
+class WatchingDialog : public CDialog {
+ public:
+  WatchingDialog(CGameView* view, bool* sawViewAlive) : m_view(view), m_sawViewAlive(sawViewAlive) {}
+  void OnDestroy() override {
+    *m_sawViewAlive = m_view->GetSafeHwnd() != nullptr && m_view->m_data.m_lanternFuel >= 0;
+    CDialog::OnDestroy();
+  }
+  void PostNcDestroy() override { delete this; }
+
+ private:
+  CGameView* m_view;
+  bool* m_sawViewAlive;
+};
+
+TEST_F(GameViewTest, ModelessDialogsCloseBeforeTheViewAndItsDataGo) {
+  DialogTemplate modeless;
+  modeless.caption = "ヒント一覧";
+  modeless.width = 100;
+  modeless.height = 80;
+  RegisterDialogTemplate(9001, modeless);
+
+  auto* frame = new CMainFrame;
+  ASSERT_TRUE(frame->LoadFrame(128));
+  bool sawViewAlive = false;
+  auto* dialog = new WatchingDialog(&frame->View(), &sawViewAlive);
+  ASSERT_TRUE(dialog->Create(9001, &frame->View()));
+  frame->DestroyWindow();  // the frame deletes itself, and the view with it
+  EXPECT_TRUE(sawViewAlive);
+}
+
+}  // namespace
