@@ -1,12 +1,9 @@
 // The treasure list and the sale list: which text stands on which line of each page, in
 // which colour; texts checked against the same text written alone; and a screenshot.
-#include <QImage>
-
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "GameViewTestSupport.h"
+#include "BackBufferTestSupport.h"
 #include "game/ScaleToRect.h"
 
 namespace {
@@ -17,25 +14,15 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kTown = RGB(0, 96, 0);  // stands for the town picture under a sale list
 
-class ListScreenTest : public GameViewTest {
+class ListScreenTest : public BackBufferTest {
  protected:
   static constexpr int kWidth = 800;
   static constexpr int kHeight = 600;
   static constexpr int kMargin = kWidth / 80;
 
   void SetUp() override {
-    GameViewTest::SetUp();
-    CGameView& view = View();
-    view.m_message.Empty();
-    view.m_messageQueue.RemoveAll();
-    view.m_backDC = new CDC;
-    view.m_backDC->CreateCompatibleDC(nullptr);
-    m_bitmap.CreateCompatibleBitmap(view.m_backDC, kWidth, kHeight);
-    view.m_backDC->SelectObject(&m_bitmap);
-  }
-  void TearDown() override {
-    if (m_view) m_view->m_backDC->SelectObject(static_cast<CBitmap*>(nullptr));
-    GameViewTest::TearDown();
+    BackBufferTest::SetUp();
+    Resize(kWidth, kHeight);
   }
 
   // Jewels of rising index, each of count 2, and antiques, each of count 3, owned and listed
@@ -58,14 +45,6 @@ class ListScreenTest : public GameViewTest {
 
   // Line k of a list whose lines are h pixels high.
   static CRect Line(int k, int h) { return CRect(kMargin, kMargin + k * h, kWidth - kMargin, kMargin + (k + 1) * h); }
-
-  int Count(const CRect& r, COLORREF colour) {
-    int n = 0;
-    for (int y = std::max(0, int(r.top)); y < std::min(kHeight, int(r.bottom)); ++y) {
-      for (int x = std::max(0, int(r.left)); x < std::min(kWidth, int(r.right)); ++x) n += FromQRgb(m_bitmap.Image()->pixel(x, y)) == colour;
-    }
-    return n;
-  }
 
   // Whether line holds exactly text as written alone on the same ground in the screens'
   // face, with the shadow when asked.
@@ -92,13 +71,10 @@ class ListScreenTest : public GameViewTest {
     dc.SetTextColor(colour);
     dc.DrawText(text, &lit, format);
     const QRect band(0, line.top, kWidth, line.Height());
-    const bool same = bitmap.Image()->copy(band) == m_bitmap.Image()->copy(band);
+    const bool same = bitmap.Image()->copy(band) == Image().copy(band);
     dc.SelectObject(static_cast<CBitmap*>(nullptr));
     return same;
   }
-
-  CBitmap m_bitmap;
-  const CRect m_rect{0, 0, kWidth, kHeight};
 };
 
 struct TreasureRow {
@@ -206,7 +182,7 @@ TEST_F(ListScreenTest, TheSaleListPagesItsLinesByTheItemCount) {
     const CRect help = Line(1 + int(row.shownLines.size()), h);
     EXPECT_TRUE(Shows(help, row.help, 780, DT_SINGLELINE | DT_VCENTER | DT_RIGHT, kHelp, kTown, true)) << row.what;
     EXPECT_EQ(Count(m_rect, kHelp), Count(help, kHelp)) << row.what;
-    EXPECT_EQ(FromQRgb(m_bitmap.Image()->pixel(kWidth - 1, kHeight - 1)), kTown) << row.what << ": the town stays";
+    EXPECT_EQ(At(kWidth - 1, kHeight - 1), kTown) << row.what << ": the town stays";
   }
 }
 
@@ -225,8 +201,7 @@ TEST_F(ListScreenTest, TheSaleListFillsBlackOnlyWhenAsked) {
   view.DrawSaleList(m_rect, 1);
   EXPECT_EQ(Count(m_rect, kTown), 0);
   EXPECT_GT(Count(m_rect, kWhite), 100);
-  const std::string path = std::string(GRAVELORN_BINARY_DIR) + "/sale-list.png";
-  ASSERT_TRUE(m_bitmap.Image()->save(QString::fromStdString(path), "PNG")) << path;
+  SaveShot("sale-list.png");
 }
 
 // A list page as the player sees it, saved as treasure-list.png in the build folder.
@@ -235,8 +210,7 @@ TEST_F(ListScreenTest, ScreenshotOfATreasureListPage) {
   CGameView& view = View();
   view.m_listPage = 0;
   view.DrawScreen(m_rect);
-  const std::string path = std::string(GRAVELORN_BINARY_DIR) + "/treasure-list.png";
-  ASSERT_TRUE(m_bitmap.Image()->save(QString::fromStdString(path), "PNG")) << path;
+  SaveShot("treasure-list.png");
 }
 
 }  // namespace

@@ -1,14 +1,12 @@
 // The maze screen: the layout of each display mode, the bars, the map's recorded cells, the
 // small views, the hint panel and the texts that take the DC's colours; and screenshots.
-#include <QImage>
-
 #include <climits>
 #include <cstdlib>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "GameViewTestSupport.h"
+#include "BackBufferTestSupport.h"
 #include "TRVLib/TRV_Random.h"
 #include "TRVLib/TRV_Threshold.h"
 #include "game/ZQV_FloorCreator.h"
@@ -86,29 +84,13 @@ TEST(MazeLayoutTest, EachModePlacesItsParts) {
   }
 }
 
-// The maze screen painted straight into a back buffer, on open floors built by hand.
-class MazeScreenTest : public GameViewTest {
+// The maze screen painted straight into a back buffer of 1024 x 768, on open floors built by
+// hand.
+class MazeScreenTest : public BackBufferTest {
  protected:
   void SetUp() override {
-    GameViewTest::SetUp();
-    CGameView& view = View();
-    view.m_message.Empty();
-    view.m_messageQueue.RemoveAll();
-    view.m_backDC = new CDC;
-    view.m_backDC->CreateCompatibleDC(nullptr);
+    BackBufferTest::SetUp();
     Resize(1024, 768);
-  }
-  void TearDown() override {
-    if (m_view) m_view->m_backDC->SelectObject(static_cast<CBitmap*>(nullptr));
-    GameViewTest::TearDown();
-  }
-  void Resize(int width, int height) {
-    CDC* dc = View().m_backDC;
-    dc->SelectObject(static_cast<CBitmap*>(nullptr));
-    m_bitmap.DeleteObject();
-    m_bitmap.CreateCompatibleBitmap(dc, width, height);
-    dc->SelectObject(&m_bitmap);
-    m_rect = CRect(0, 0, width, height);
   }
   // A w x h floor without a wall, its map memory with an empty cell object on every cell,
   // the player at (x, y) facing north.
@@ -131,21 +113,10 @@ class MazeScreenTest : public GameViewTest {
     view.m_backDC->FillSolidRect(&m_rect, RGB(0, 0, 0));
     view.DrawMaze(m_rect);
   }
-  COLORREF At(int x, int y) { return FromQRgb(m_bitmap.Image()->pixel(x, y)); }
-  int Count(const CRect& r, COLORREF colour) {
-    int n = 0;
-    for (int y = r.top; y < r.bottom; ++y) {
-      for (int x = r.left; x < r.right; ++x) n += At(x, y) == colour;
-    }
-    return n;
-  }
   RECT ScreenRect(int x, int y) {
     const auto* cell = static_cast<TRV_DLay*>(View().m_mapMemory->GetBlock(x, y)->m_lay);
     return RECT{cell->m_screenRect[0], cell->m_screenRect[1], cell->m_screenRect[2], cell->m_screenRect[3]};
   }
-
-  CBitmap m_bitmap;
-  CRect m_rect;
 };
 
 struct BarRow {
@@ -485,13 +456,11 @@ TEST_F(MazeScreenTest, ScreenshotsOfEachMode) {
   for (int mode = 0; mode <= 4; ++mode) {
     view.m_shownHint = -1;
     Paint(mode);
-    const std::string path = std::string(GRAVELORN_BINARY_DIR) + "/maze-mode" + std::to_string(mode) + ".png";
-    ASSERT_TRUE(m_bitmap.Image()->save(QString::fromStdString(path), "PNG")) << path;
+    SaveShot("maze-mode" + std::to_string(mode) + ".png");
   }
   view.m_message = "壁にぶつかった";
   Paint(3);
-  const std::string path = std::string(GRAVELORN_BINARY_DIR) + "/maze-message.png";
-  ASSERT_TRUE(m_bitmap.Image()->save(QString::fromStdString(path), "PNG")) << path;
+  SaveShot("maze-message.png");
 }
 
 }  // namespace
