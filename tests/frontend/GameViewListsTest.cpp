@@ -186,7 +186,7 @@ TEST_F(ListScreenTest, TheSaleListPagesItsLinesByTheItemCount) {
   }
 }
 
-TEST_F(ListScreenTest, TheSaleListFillsBlackOnlyWhenAsked) {
+TEST_F(ListScreenTest, AClosedSaleListDrawsNothingAndAnOpenOneFillsBlackWhenAsked) {
   Own(2, 0);
   CGameView& view = View();
   view.m_saleLines.Add("[1] 一つ目");
@@ -196,8 +196,12 @@ TEST_F(ListScreenTest, TheSaleListFillsBlackOnlyWhenAsked) {
   view.m_backDC->FillSolidRect(&m_rect, kTown);
   view.DrawSaleList(m_rect, 0);
   EXPECT_EQ(Count(m_rect, kTown), kWidth * kHeight) << "no rows a page: no list is open, nothing drawn";
-
   view.m_saleRowsPerPage = 9;
+  view.m_salePage = -1;
+  view.DrawSaleList(m_rect, 1);
+  EXPECT_EQ(Count(m_rect, kTown), kWidth * kHeight) << "a closed list: nothing drawn";
+
+  view.m_salePage = 0;
   view.DrawSaleList(m_rect, 1);
   EXPECT_EQ(Count(m_rect, kTown), 0);
   EXPECT_GT(Count(m_rect, kWhite), 100);
