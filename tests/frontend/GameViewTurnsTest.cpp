@@ -28,6 +28,9 @@ TEST_F(TurnsTest, ATurnMovesTheClockTheLanternAndTheAirGuard) {
     EXPECT_EQ(view.m_data.m_lanternFuel, row.fuelAfter) << row.why;
     EXPECT_EQ(view.m_data.m_airGuardTurns, row.guardAfter) << row.why;
   }
+  View().m_grenadeThrown = 1;
+  View().AdvanceTurn();
+  EXPECT_EQ(View().m_grenadeThrown, 0) << "a thrown grenade lands in the turn";
 }
 
 TEST_F(TurnsTest, HungerSpeaksAtItsTurnsAndThenHurtsEveryTwentyFiveTurns) {
