@@ -7,7 +7,7 @@
 
 #include "frontend/CAboutDlg.h"
 #include "frontend/CMainFrame.h"
-#include "frontend/GdiObjectCache.h"
+#include "game/GdiObjectCache.h"
 #include "platform/gls/GlsLibrary.h"
 #include "res/StringTable.h"
 

@@ -2,7 +2,7 @@
 #include "GameViewTestSupport.h"
 #include "frontend/CGameApp.h"
 #include "frontend/CMainFrame.h"
-#include "frontend/GdiObjectCache.h"
+#include "game/GdiObjectCache.h"
 #include "platform/gdi/CBitmap.h"
 
 namespace {
