@@ -35,6 +35,8 @@ class StairsTest : public GameViewKeysTest {
   int SavedCurrentFloor() {
     ZQV_Data saved;
     EXPECT_EQ(saved.LoadBase(), 1);
+    delete saved.m_floor;  // the game state does not own its floor
+    delete saved.m_mapMemory;
     return saved.m_currentFloor;
   }
   std::filesystem::file_time_type Written(const char* file) { return std::filesystem::last_write_time(file); }
