@@ -3,7 +3,7 @@
 
 #include "TRVLib/TRV_FieldFloor.h"
 #include "frontend/CGameView.h"
-#include "frontend/ScaleToRect.h"
+#include "game/ScaleToRect.h"
 #include "frontend/SoundTag.h"
 #include "game/TRV_DLay.h"
 

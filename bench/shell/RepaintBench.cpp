@@ -37,6 +37,7 @@ class ViewWorld {
     if (::mkdtemp(pattern.data())) m_folder = pattern;
     std::filesystem::current_path(m_folder);
     InstallStringTable();
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     glsInitializeLibrary();
   }
   ~ViewWorld() {

@@ -37,6 +37,7 @@ class GameViewTest : public testing::Test {
     m_folder = pattern;
     std::filesystem::current_path(m_folder);
     InstallStringTable();
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // the music plays, on no device
     glsInitializeLibrary();
     m_boxes.emplace();
   }

@@ -18,6 +18,7 @@
 #include "frontend/CGameApp.h"
 #include "frontend/CMainFrame.h"
 #include "platform/afx/MessageBox.h"
+#include "platform/gdi/CFont.h"
 
 namespace {
 
@@ -82,6 +83,8 @@ class ScriptedGameApp : public CGameApp {
     EXPECT_EQ(m_frame->Peer()->Widget()->windowTitle().toStdString(), "Gravelorn");
     EXPECT_GT(view.PaintCount(), 0);
 
+    const QString face = CFont::MapFace("ＭＳ Ｐゴシック");
+    EXPECT_TRUE(QFontDatabase::families().contains(face)) << "the message face has Japanese glyphs";
     const QImage shot = Shot();
     shot.save(QString::fromStdString((kScreens / "first.png").string()));
     CheckGuidanceBox(shot, "first screen");
@@ -143,6 +146,7 @@ class ScriptedGameApp : public CGameApp {
 };
 
 TEST(ProgramEndToEndTest, StartsANewGameShowsTheGuidanceAndEndsOnlyOnYes) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::filesystem::create_directories(kScreens);
   const std::filesystem::path previous = std::filesystem::current_path();
   std::string pattern = (std::filesystem::temp_directory_path() / "gravelorn-program-XXXXXX").string();
