@@ -80,13 +80,9 @@ class CGameView : public CWnd {
   // When no message is current, the oldest queued one becomes current with its sound tag
   // split off and played.
   void TakeNextMessage();
-  // Keys and clicks, the guards of the maze commands, stairs, town, floors and the refiner.
+  // Keys and clicks, stairs, town, floors and the refiner.
   void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
   void OnLButtonDown(UINT nFlags, CPoint point) override;
-  // 0 while a relief is under way; otherwise breaks off a meal unless keepMeal, then 1.
-  int CheckNotBusy(int keepMeal);
-  // False in display mode 4 (the map alone), after saying so.
-  bool CheckDisplayModeAllowsAction();
   void ShowQuickHelp();
   void ShowPendingJewels();
   void ShowPendingAntiques();

@@ -1,5 +1,5 @@
-// The maze keys (walking, turning, doors, the action key, the display modes, the hint panel),
-// the map click with its paid jump, and the guards of the maze commands.
+// The maze keys (walking, turning, doors, the action key, the needs, the display modes, the
+// hint panel) and the map click with its paid jump.
 #include "TRVLib/TRV_FieldFloor.h"
 #include "TRVLib/TRV_Threshold.h"
 #include "frontend/CGameView.h"
@@ -27,27 +27,6 @@ constexpr const char* kMapMovesNote =
     "これらの操作は全て、TABで元の画面に切り替えた状態からも可能です";
 
 }  // namespace
-
-int CGameView::CheckNotBusy(int keepMeal) {
-  if (m_data.m_reliefPressesLeft > 0) {
-    m_messageQueue.Add("排便中です。他の事は出来ません。ひたすらQを押してください。");
-    m_dirty = 1;
-    return 0;
-  }
-  if (keepMeal == 0 && m_data.m_mealPressesLeft > 0) {
-    m_data.m_mealPressesLeft = 0;
-    m_messageQueue.Add("食事が中断されました。");
-    m_dirty = 1;
-  }
-  return 1;
-}
-
-bool CGameView::CheckDisplayModeAllowsAction() {
-  if (m_data.m_displayMode != kMapOnlyMode) return true;
-  m_messageQueue.Add("行動できません。TAB又はF9で表示を切り替えて下さい");
-  m_dirty = 1;
-  return false;
-}
 
 void CGameView::MazeKey(UINT key) {
   if (!m_floor || !m_floor->HasCells()) return;
@@ -107,6 +86,19 @@ void CGameView::MazeKey(UINT key) {
     case VK_SPACE:
       if (allowed()) UseBow();
       break;
+    case 'Z':
+      if (allowed()) Dig();
+      break;
+    case VK_DECIMAL:
+    case VK_OEM_PERIOD:
+      if (allowed()) AdvanceTurn();
+      break;
+    case 'F':
+      if (known(KnownFood) && CheckNotBusy(1) && CheckDisplayModeAllowsAction() && Eat()) AdvanceTurn();
+      break;
+    case 'Q':
+      if (CheckDisplayModeAllowsAction() && Defecate(0)) AdvanceTurn();
+      break;
     case 'A':
       if (known(KnownAirGuard) && allowed()) AskAirGuard();
       break;
@@ -165,6 +157,7 @@ void CGameView::StepForward() {
   pos.Advance(1);
   m_floor->WrapPos(pos);
   UpdateMapMemory();
+  AdvanceTurn();
 }
 
 void CGameView::ActionKey() {

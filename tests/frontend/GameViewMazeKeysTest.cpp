@@ -84,6 +84,29 @@ TEST_F(MazeKeysTest, WalkingAndTurningShowInTheTitle) {
   EXPECT_EQ(Pos().m_y, 4) << "turning does not move";
 }
 
+TEST_F(MazeKeysTest, OnlyTheKeysThatActCostATurn) {
+  const struct {
+    UINT key;
+    bool wall;
+    LONGLONG turns;
+    const char* why;
+  } rows[] = {
+      {VK_UP, false, 1, "a step"},
+      {VK_UP, true, 0, "a bump into a wall"},
+      {VK_DECIMAL, false, 1, "waiting on the keypad"},
+      {VK_OEM_PERIOD, false, 1, "waiting with the full stop"},
+      {VK_LEFT, false, 0, "a turn on the spot"},
+      {VK_TAB, false, 0, "another display"},
+  };
+  for (const auto& row : rows) {
+    TRV_FieldFloor* floor = Floor();
+    if (row.wall) *floor->GetThresholdSlot(2, 2, HeadingNorth) = new TRV_Wall;
+    const LONGLONG turn = View().m_data.m_turn;
+    Key(row.key);
+    EXPECT_EQ(View().m_data.m_turn - turn, row.turns) << row.why;
+  }
+}
+
 TEST_F(MazeKeysTest, TheMapOnlyModeAndARelievingPlayerRefuseMoving) {
   Floor();
   View().m_data.m_displayMode = 4;
