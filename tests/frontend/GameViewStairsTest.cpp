@@ -202,4 +202,39 @@ TEST_F(StairsTest, ARefinerWithNothingToSettleSaysSoAndGoesToTheChoice) {
   EXPECT_EQ(BoxTexts(), std::vector<CString>{"前回の戦利品はありません。"});
 }
 
+TEST_F(StairsTest, BuyingAFloorAtTheRefinerPutsTheWayDownUnderThePlayersFeet) {
+  CGameView& view = View();
+  EnterAt(CFloorSelectDlg::UpStairs);
+  int x = -1, y = -1;
+  for (int row = 0; row < view.m_floor->GetHeight() && x < 0; ++row) {
+    for (int column = 0; column < view.m_floor->GetWidth(); ++column) {
+      if (Cell(view.m_floor, column, row)->GetCellKind() == CellRefiner) x = column, y = row;
+    }
+  }
+  ASSERT_GE(x, 0);
+  view.m_data.m_position.m_gridPos.m_x = x;
+  view.m_data.m_position.m_gridPos.m_y = y;
+  view.m_data.m_money = 1000000;
+  bool hadReturnPoint = false;
+  DialogAnswer answer([&](CDialog& d) {
+    auto& choice = dynamic_cast<CMazeSelectDlg&>(d);
+    choice.m_list.UserSelect(0);
+    hadReturnPoint = choice.GetCandidate(static_cast<int>(choice.m_list.GetItemData(0))).m_returnPoint != 0;
+    choice.OnOK();
+  });
+  Quiet();
+  Keys({'0', 'Y'});
+  EXPECT_EQ(BoxTexts(), (std::vector<CString>{"前回の戦利品はありません。", "足元に下への階段を設置しました。"}));
+  EXPECT_EQ(view.m_data.m_deepestFloor, 1);
+  EXPECT_TRUE(std::filesystem::exists("data/0/2.dat"));
+  EXPECT_EQ(CellKindHere(), CellDownStairs);
+  EXPECT_EQ(view.m_data.m_returnFloors.GetSize(), hadReturnPoint ? 1 : 0);
+  EXPECT_EQ(view.m_data.m_lastMaze.m_floorNumber, 1);
+  EXPECT_NE(view.m_bgmName, "bgm\\making.ogg") << "the floor's music again";
+  Quiet();
+  Keys({'0', 'Y'});
+  EXPECT_EQ(view.m_data.m_currentFloor, 1) << "down the new stairs";
+  EXPECT_EQ(CellKindHere(), CellUpStairs);
+}
+
 }  // namespace
