@@ -1,6 +1,11 @@
 // The keyboard dispatcher: messages and questions before everything, the town menu, the shops,
 // the rest facility, the sale list, the treasure list, the title and the dead player.
 #include "GameViewKeysSupport.h"
+#include "frontend/dialogs/CHintListDlg.h"
+#include "frontend/dialogs/CInfoDlg.h"
+#include "frontend/dialogs/CPendingFindsDlg.h"
+#include "frontend/dialogs/CQuickHelpDlg.h"
+#include "frontend/dialogs/CStatusDlg.h"
 #include "game/ZQV_DataHolding.h"
 
 namespace {
@@ -297,6 +302,60 @@ TEST_F(GameViewKeysTest, TheJewelSettlementCountsItsRowsThenHandsOverToTheAntiqu
   EXPECT_NE(CGameView::NextEffectChannel(), channel) << "a jewel row plays its effect";
   Keys({'X', 'X'});
   EXPECT_EQ(view.m_settlementStep, -1) << "jewels over, the antiques follow";
+}
+
+TEST_F(GameViewKeysTest, FunctionKeysSayWhenThereIsNothingToShow) {
+  const struct {
+    UINT key;
+    const char* text;
+    const char* caption;
+  } rows[] = {
+      {VK_F1 + 1, "現在、入手した宝石はありません。", "埋蔵品・宝石"},
+      {VK_F1 + 2, "現在、入手した骨董品はありません。", "埋蔵品・骨董品"},
+      {VK_F1 + 3, "現在、入手したヒントはありません。", "ヒント"},
+  };
+  Quiet();
+  for (const auto& row : rows) {
+    m_boxes->Clear();
+    Key(row.key);
+    ASSERT_EQ(m_boxes->Records().size(), 1u) << row.caption;
+    EXPECT_EQ(m_boxes->Records()[0].text, row.text);
+    EXPECT_EQ(m_boxes->Records()[0].caption, row.caption);
+    EXPECT_EQ(m_boxes->Records()[0].type, static_cast<UINT>(MB_ICONEXCLAMATION));
+  }
+}
+
+TEST_F(GameViewKeysTest, FunctionKeysOpenTheirDialogs) {
+  CGameView& view = View();
+  Quiet();
+  view.m_data.m_pendingJewels.Add(new ZQV_Item(ZQV_ItemJewel, 0));
+  view.m_data.m_pendingAntiques.Add(new ZQV_Item(ZQV_ItemAntique, 0));
+  std::vector<UINT> opened;
+  DialogAnswer answer([&](CDialog& d) {
+    opened.push_back(d.TemplateId());
+    d.EndDialog(IDCANCEL);
+  });
+  const struct {
+    UINT key;
+    UINT dialog;
+  } rows[] = {{VK_F1, CQuickHelpDlg::IDD},
+              {VK_F1 + 1, CPendingFindsDlg::IDD},
+              {VK_F1 + 2, CPendingFindsDlg::IDD},
+              {VK_F1 + 4, CStatusDlg::IDD},
+              {VK_F1 + 5, CInfoDlg::IDD}};
+  for (const auto& row : rows) {
+    opened.clear();
+    Key(row.key);
+    EXPECT_EQ(opened, std::vector<UINT>{row.dialog}) << "key " << row.key;
+  }
+  EXPECT_TRUE(m_boxes->Records().empty());
+
+  auto* hint = new ZQV_Hint;
+  view.m_data.m_hints.Add(hint);
+  Key(VK_F1 + 3);
+  EXPECT_TRUE(CHintListDlg::IsOpen());
+  Key(VK_F1 + 3);
+  EXPECT_TRUE(m_boxes->Records().empty()) << "a second F4 does nothing";
 }
 
 }  // namespace
