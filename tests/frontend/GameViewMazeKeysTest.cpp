@@ -237,13 +237,18 @@ TEST_F(MazeKeysTest, APlainClickCyclesTheCheckMarkAndShiftClickDoesNothing) {
   TRV_DLay* cell = Cell(View().m_mapMemory, 1, 2);
   cell->m_number = 5;
   for (int mark : {1, 2, 3, 0}) {
-    View().OnLButtonDown(0, CPoint(15, 25));
+    // Each click repaints, and the paint records where the map put the cell this time.
+    const int* r = cell->m_screenRect;
+    ASSERT_TRUE(r[2] > r[0] && r[3] > r[1]) << "the cell is on the map";
+    View().OnLButtonDown(0, CPoint((r[0] + r[2]) / 2, (r[1] + r[3]) / 2));
     EXPECT_EQ(static_cast<DWORD>(cell->m_number) >> 28, static_cast<DWORD>(mark));
     EXPECT_EQ(cell->m_number & 0xFFFFFFF, 5) << "the other bits stay";
   }
-  View().OnLButtonDown(MK_SHIFT, CPoint(15, 25));
+  const int* r = cell->m_screenRect;
+  View().OnLButtonDown(MK_SHIFT, CPoint((r[0] + r[2]) / 2, (r[1] + r[3]) / 2));
   EXPECT_EQ(cell->m_number, 5);
-  View().OnLButtonDown(0, CPoint(500, 500));
+  View().m_dirty = 0;
+  View().OnLButtonDown(0, CPoint(-5, -5));
   EXPECT_EQ(View().m_dirty, 0) << "a click beside the map does nothing";
 }
 
