@@ -10,7 +10,7 @@
 #include "game/TRV_DLay.h"
 #include "game/TRV_FieldMapAppear.h"
 #include "game/TRV_RecordField.h"
-#include "game/ZQV_DataHolding.h"
+#include "game/ZQV_Data.h"
 
 namespace {
 
@@ -197,7 +197,7 @@ void CGameView::DrawMaze(const CRect& rect) {
   CPen* previousPen = dc.SelectObject(&grey);
   int depth = 0;
   int sideCells = 1;
-  GetLanternLevel(m_data, depth, sideCells);
+  m_data.GetLanternLevel(depth, sideCells);
   const TRV_GridPos& player = m_data.m_position.m_gridPos;
   const bool walkable = m_floor && m_floor->HasCells();
 

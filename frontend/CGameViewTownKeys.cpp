@@ -2,7 +2,7 @@
 #include "frontend/CGameView.h"
 #include "frontend/KeyDigit.h"
 #include "frontend/TownFacility.h"
-#include "game/ZQV_DataHolding.h"
+#include "game/ZQV_Data.h"
 
 namespace {
 
@@ -200,7 +200,7 @@ void CGameView::Purchase() {
   if (!item) return;
   const CString name = item->GetName();
   const int kind = item->m_kind;
-  if (AddItem(m_data, item)) {
+  if (m_data.AddItem(item)) {
     m_messageQueue.Add(name + "を購入しました。");
     m_data.m_money -= price;
   } else if (kind == ZQV_ItemWeapon || kind == ZQV_ItemBow) {

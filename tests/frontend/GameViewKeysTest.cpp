@@ -6,7 +6,7 @@
 #include "frontend/dialogs/CPendingFindsDlg.h"
 #include "frontend/dialogs/CQuickHelpDlg.h"
 #include "frontend/dialogs/CStatusDlg.h"
-#include "game/ZQV_DataHolding.h"
+#include "game/ZQV_Data.h"
 
 namespace {
 
