@@ -5,14 +5,4 @@
 
 void CGameView::DrawTreasureList(const CRect&) {}
 
-void CGameView::DrawDeath(const CRect&) {}
-
-void CGameView::DrawRefinerArrival(const CRect&) {}
-
-void CGameView::DrawJewelSettlement(const CRect&) {}
-
-void CGameView::DrawAntiqueSettlement(const CRect&) {}
-
-void CGameView::DrawTown(const CRect& rect) { DrawMessageBox(rect); }
-
 void CGameView::DrawMaze(const CRect& rect) { DrawMessageBox(rect); }
