@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "TRVLib/TRV_Capacity.h"
 #include "TRVLib/TRV_GenerateObject.h"
 #include "TRVLib/TRV_Status.h"
 
@@ -23,10 +24,6 @@ const TRV_FormulaRule* RuleOf(const CRuntimeClass* runtimeClass) {
   }
   return nullptr;
 }
-
-// TRV_Capacity is only declared at this level of the framework. It descends from CObject
-// through single inheritance, so a pointer to one is the address of its CObject part.
-CObject* AsObject(TRV_Capacity* capacity) { return reinterpret_cast<CObject*>(capacity); }
 
 }  // namespace
 
@@ -49,7 +46,7 @@ const TRV_FormulaRule* FindFormulaRule(const CObject* object) {
 }
 
 CObject* FindNamedPart(TRV_GenerateObject* holder, const CString& name) {
-  if (CObject* capacity = AsObject(holder->GetCapacity(name))) return capacity;
+  if (CObject* capacity = static_cast<CObject*>(holder->GetCapacity(name))) return capacity;
   if (CObject* status = holder->GetStatus(name)) return status;
   return holder->GetEquipment(name);
 }

@@ -9,6 +9,7 @@
 //   TRV_Capacity (other)  value: GetValue with the given generator; "VALUE" GetValue, "EXIST" 1
 //   TRV_Status            value: 1; "EXIST" 1
 //   TRV_LimitTimeStatus   value: 1; "TIME_COUNTER", "LIMIT_TIME"; "EXIST" 0 (and subclasses)
+//                         "RESIST" RollResist, "POWER" RollPower (fresh rolls, 0 without dice)
 //   TRV_PartyMember       "ROW", "POSITION", "EXIST" 1
 //   TRV_Item              no value; "WEIGHT" GetWeight, "SIZE" GetSize
 //   TRV_Harness           value: 1; as an item, then "EXIST" and "HARNESS" 1

@@ -12,7 +12,8 @@ function(gravelorn_test name)
     GRAVELORN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     GRAVELORN_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
 endfunction()
 
 # gravelorn_bench(<name> SOURCES ... LIBS ...): one Google Benchmark executable.

@@ -142,7 +142,3 @@ void CGameView::DrawScreen(const CRect& rect) {
     DrawMaze(rect);
   }
 }
-
-void CGameView::UpdateMapMemory() {
-  if (m_floor && m_mapMemory) m_mapMemory->Record(*m_floor, m_data.m_position.m_gridPos);
-}

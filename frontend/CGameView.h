@@ -68,6 +68,44 @@ class CGameView : public CWnd {
   void SelectBgm();
   // Records the player's cell of the walking floor in the map memory.
   void UpdateMapMemory();
+  // Turns, needs, death and digging.
+  // One turn of the clock: turn counter, lantern, monsters, hunger and bowels, the player's
+  // cell, every cell's timers, a thrown grenade, the air guard and the one-time notes. It
+  // goes on to its end even after the player died in it. Sets m_dirty and returns it (1).
+  int AdvanceTurn();
+  // The two need clocks of AdvanceTurn.
+  void UpdateHunger();
+  void UpdateBowel();
+  // One press of the meal key; 1 when it counted (the caller then runs one more turn).
+  int Eat();
+  // One press of the relief key (forced 0), or the relief the bowel clock forces (1);
+  // 1 when it counted, 0 when refused or forced onto a cell that takes no droppings.
+  int Defecate(int forced);
+  // 0 while a relief is under way; else breaks off a meal unless keepMeal, and 1.
+  int CheckNotBusy(int keepMeal);
+  // False, after saying so, in display mode 4 (the map alone).
+  bool CheckDisplayModeAllowsAction();
+  // Queues a death message; the player is dead by his hit points alone.
+  void Die();
+  // The dig key: opens a treasure box or deepens the player's cell with the first tool
+  // that reaches, then takes every find now reached. A refusal replaces the current
+  // message and costs no turn.
+  void Dig();
+  // The monsters' part of a turn. The enemy phase is not built yet: monsters stand still.
+  void RunEnemyPhase();
+  // Counts a buried bomb's fuse down (tick 1) or blows up a grenade's target (tick 0) on
+  // cell, the cell at linear index of the walking floor. Explosions are not built yet.
+  void Explode(TRV_DLay* cell, int index, int tick);
+
+ private:
+  void RunCellEvent();
+  void PickUpHint(TRV_DLay& cell);
+  void SweepCells();
+  void LandGrenade();
+  void QueueOneTimeNotes();
+  void TakeFinds(TRV_DLay& cell);
+
+ public:
 
   // The effect channel the next effect plays on (process-wide, not saved).
   static int NextEffectChannel() { return s_effectChannel; }

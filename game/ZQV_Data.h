@@ -116,6 +116,15 @@ class ZQV_Data : public CObject {
   int ReadGameFile(CFile* pFile);
   TRV_FieldFloor* ReadFloorFile(CFile* pFile, TRV_RecordField** ppMapMemory);
 
+  // The player is dead when his hit points are 0 or less.
+  bool IsDead() const { return m_hitPoints <= 0; }
+  // Takes n hit points, not below 0; true when the player is then dead.
+  bool Damage(int n) {
+    const LONGLONG left = static_cast<LONGLONG>(m_hitPoints) - n;
+    m_hitPoints = left <= 0 ? 0 : left > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(left);
+    return IsDead();
+  }
+
   TRV_FieldFloor* m_floor = nullptr;        // the walking floor; null in town; not owned
   TRV_RecordField* m_mapMemory = nullptr;   // its map memory; null in town; not owned
   int m_gameId = -1;                        // drawn at a new game, written into every floor file

@@ -4,6 +4,7 @@
 #include "TRVLib/TRV_GridPos.h"
 #include "platform/afx/CObject.h"
 
+class TRV_FieldFloor;
 class ZQV_Hint;
 
 // The flags of ZQV_Enemy::m_flags.
@@ -24,6 +25,23 @@ class ZQV_Enemy : public CObject {
   ZQV_Enemy& operator=(const ZQV_Enemy&) = delete;
 
   void Serialize(CArchive& ar) override;
+
+  // Movement. These only choose a step; the enemy phase carries it out. Every cell of the
+  // floor holds a TRV_DLay, and this monster stands in the cell under m_position.
+  // Whether the monster may step one cell from (from.x, from.y) in from's heading.
+  bool CanStep(const TRV_FieldFloor& floor, const TRV_GridPos& from) const;
+  // Each result is that heading relative to position's heading when CanStep allows it, else 0.
+  bool GetOpenDirections(const TRV_FieldFloor& floor, const TRV_GridPos& position, TRV_Heading& ahead,
+                         TRV_Heading& back, TRV_Heading& left, TRV_Heading& right) const;
+  // The first step of a path from current to the target's cell, or 0 (also when current is
+  // already there). Uses the top bit of each lay's m_mark and leaves it clear.
+  TRV_Heading FindPath(TRV_FieldFloor& floor, const TRV_GridPos& target, const TRV_GridPos& current) const;
+  // The ambusher's step, choosing or dropping m_ambushGoal; true when decided, and then
+  // result holds the heading (0: wait) with the x and y after it.
+  bool StepToward(TRV_GridPos& result, TRV_FieldFloor& floor, const TRV_GridPos& player);
+  // The next step: its heading with the x and y after it; heading 0 with m_position's x and y
+  // is no step. A step onto the player's cell is the enemy phase's charge.
+  TRV_GridPos TakeTurn(TRV_FieldFloor& floor, const TRV_GridPos& player);
 
   TRV_GridPos m_position;
   int m_monsterKind = 0;  // row of MonsterKindTable

@@ -16,8 +16,10 @@ if [ ! -x "$exe" ]; then
   exit 0
 fi
 mkdir -p "$game/data"
-if [ -d "$src/build/default/assets" ]; then
-  cp -r "$src/build/default/assets/." "$game/"
-fi
+for item in bgm se logo.emf brinmoorlogo.emf; do
+  if [ -e "$src/build/default/assets/$item" ]; then
+    cp -r "$src/build/default/assets/$item" "$game/"
+  fi
+done
 cd "$game"
 exec "$exe"
