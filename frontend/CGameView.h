@@ -16,7 +16,28 @@ class TRV_DLay;
 // The pending yes/no question of CGameView::m_prompt; 0 is none.
 enum PromptKind : int {
   PromptNone = 0,
+  PromptUpStairs = 1,
+  PromptDownStairs = 2,
+  PromptReturnPoint = 3,
+  PromptDroppings = 4,
+  PromptPurchase = 5,
+  PromptMeal = 6,
+  PromptToilet = 7,
+  PromptUnused = 8,  // no question sets it
+  PromptHospital = 9,
   PromptRefiner = 10,  // the refiner-arrival screen asks
+  PromptBomb = 11,
+  PromptBlueMushroom = 12,
+  PromptSale = 13,
+  PromptEscape = 14,
+  PromptAddFloor = 15,
+  PromptBirdLime = 16,
+  PromptJump = 17,
+  PromptAirGuard = 18,
+  PromptJelly = 19,
+  PromptCurtainWall = 20,
+  PromptCurtainDoor = 21,
+  PromptGrenade = 22,
 };
 
 // A member of the main frame, built before any window exists: its constructor loads the
@@ -55,10 +76,95 @@ class CGameView : public CWnd {
   void DrawAntiqueSettlement(const CRect& rect);
   void DrawTown(const CRect& rect);
   void DrawMaze(const CRect& rect);
+  // Maze screen layout, its hint panel and bars, and the town's sale list.
+  struct MazeLayout {
+    BOOL hasFront = FALSE;  // the large view, and with it the bars
+    CRect front;
+    BOOL hasMap = FALSE;
+    CRect map;
+    int smallViewCount = 0;  // 3 (left, right, back) or 0
+    CRect smallViews[3];
+    BOOL hasPanel = FALSE;
+    CRect panel;
+    int panelFontFactor = 0;  // for ScaleToRect
+  };
+  // Where display mode 0 to 4 puts each part on the client rectangle; any other mode
+  // shows nothing.
+  static MazeLayout GetMazeLayout(const CRect& client, int displayMode);
+  // Up to 6 hints of the followed number on the current floor; picks the number first
+  // when none is followed yet.
+  void DrawHintPanel(const CRect& panel, int fontFactor);
+  // The lantern and health bars at the left of the front view.
+  void DrawMazeBars(const CRect& front);
+  // The rows of m_saleLines, m_saleRowsPerPage to a page; fill non-zero blackens the client
+  // rectangle first (the town passes 0 to keep its picture).
+  void DrawSaleList(const CRect& rect, int fill);
 
   // When no message is current, the oldest queued one becomes current with its sound tag
   // split off and played.
   void TakeNextMessage();
+  // Keys and clicks, stairs, town, floors and the refiner.
+  void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+  void OnLButtonDown(UINT nFlags, CPoint point) override;
+  void ShowQuickHelp();
+  void ShowPendingJewels();
+  void ShowPendingAntiques();
+  void OpenHintList();
+  void ShowStatusDialog();
+  void ShowInfoDialog();
+  void ShowRefinerArrival();
+  void GoUpstairs();
+  void GoDownstairs();
+  void ReturnToTown();
+  void EnterMaze();
+  void CreateNextFloor();
+  void SaveGame();
+  void RunRefiner();
+  // Combat and supplies; 1 from Charge when the cell ahead is free.
+  int Charge();
+  void UseBow();
+  void AskAirGuard();
+  void AskSetBomb();
+  void AskSetBirdLime();
+  void AskCurtainDoor();
+  void AskThrowGrenade();
+  void AskPassJelly();
+  void AskCurtainWall();
+  void BuryDroppings();
+  void TeleportToMark();
+  // The Y answer of a supply question (PromptBomb to PromptGrenade).
+  void CarryOutSupplyAnswer(int prompt);
+
+ private:
+  void TreasureListKey(UINT key);
+  void AdvanceJewelSettlement();
+  void AdvanceAntiqueSettlement();
+  void AnswerPrompt(UINT key);
+  void AnswerYes(int prompt);
+  void DropPendingPurchase();
+  void FunctionKey(UINT key);
+  void OpenTreasureList();
+  void UpdateTitle();
+  void TownKey(UINT key);
+  void ShopKey(int digit);
+  void RestKey(int digit);
+  void SaleListKey(UINT key);
+  void OpenSaleList(int facility);
+  void RebuildSaleLines();
+  void Purchase();
+  void SellSelection();
+  void AnswerRefiner();
+  void MazeKey(UINT key);
+  void StepForward();
+  void ActionKey();
+  void PageHint(int direction);
+  void ToggleHintDone();
+  void QueueText(UINT stringId);
+  // Makes floor and memory the walking floor of index floorIndex, deleting the old pair.
+  void SwitchFloor(TRV_FieldFloor* floor, TRV_RecordField* memory, int floorIndex);
+  void ShowFirstHint();
+
+ public:
   // Plays file on the next effect channel (2 to 15 in turn); pause non-zero pauses the
   // music until ResumeMusic.
   void PlaySoundEffect(const CString& file, int pause);

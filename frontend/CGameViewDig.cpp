@@ -2,7 +2,7 @@
 // finds the new depth reaches.
 #include "frontend/CGameView.h"
 #include "game/TRV_DLay.h"
-#include "game/ZQV_DataHolding.h"
+#include "game/ZQV_Data.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ void CGameView::TakeFinds(TRV_DLay& cell) {
     CString text;
     text.Format("SE{%s,s}%s", FindSound(item->m_kind), static_cast<LPCTSTR>(item->GetBaseName()));
     cell.m_items.RemoveAt(i);  // AddItem keeps the item or deletes it
-    const int held = AddItem(m_data, item);
+    const int held = m_data.AddItem(item);
     m_messageQueue.Add(text + "を発見した！");
     if (m_data.m_notesShown[NoteFirstFind] == 0 && m_data.m_guidance == 1) {
       m_messageQueue.Add(

@@ -96,6 +96,15 @@ class ZQV_Data : public CObject {
   // aside first (SetAsideSavedGame), so the save that follows cannot overwrite it.
   TRV_FieldFloor* NewGame();
 
+  // Takes pItem into the belongings by its kind; 1 when it is held, 0 when refused.
+  // The item is handed over in every case: a held treasure, weapon or bow is stored, and
+  // anything else (a refused item, a counted supply, replaced armour, a unique find that
+  // nothing holds) is deleted here.
+  int AddItem(ZQV_Item* pItem);
+  // How far the lantern lets the player see from m_lanternFuel: nDepth cells ahead
+  // (0 to 6, also the bow's reach) and nSide cells to each side (1 to 3).
+  void GetLanternLevel(int& nDepth, int& nSide) const;
+
   // Writes the current floor's file (when on a floor) and then the game file, each to a
   // temporary file renamed over the old one; 1 when both are on disk.
   int SaveBase();

@@ -1,5 +1,5 @@
 // The holding rules: which finds and purchases the player can carry, and the lantern's sight.
-#include "game/ZQV_DataHolding.h"
+#include "game/ZQV_Data.h"
 
 #include <algorithm>
 
@@ -110,7 +110,8 @@ int AddSupply(ZQV_Data& data, ZQV_Item* pItem) {
 
 }  // namespace
 
-int AddItem(ZQV_Data& data, ZQV_Item* pItem) {
+int ZQV_Data::AddItem(ZQV_Item* pItem) {
+  ZQV_Data& data = *this;
   switch (pItem->m_kind) {
     case ZQV_ItemJewel:
       if (data.m_pendingJewels.GetSize() >= kMaxPendingJewels) {
@@ -131,7 +132,8 @@ int AddItem(ZQV_Data& data, ZQV_Item* pItem) {
   }
 }
 
-void GetLanternLevel(const ZQV_Data& data, int& nDepth, int& nSide) {
+void ZQV_Data::GetLanternLevel(int& nDepth, int& nSide) const {
+  const ZQV_Data& data = *this;
   struct Step {
     int fuelFrom;
     int depth;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "game/ZQV_DataHolding.h"
+#include "game/ZQV_Data.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ TEST_F(HoldingTest, SuppliesStopAtTheirLimitsAndAreAlwaysDeleted) {
     int known[KnownEntries];
     std::copy(std::begin(data.m_itemKnown), std::end(data.m_itemKnown), known);
     if (row.known >= 0) known[row.known] = 1;
-    EXPECT_EQ(AddItem(data, Make(ZQV_ItemSupply, row.supply)), row.result) << row.what;
+    EXPECT_EQ(data.AddItem(Make(ZQV_ItemSupply, row.supply)), row.result) << row.what;
     EXPECT_EQ(row.counter(data), row.after) << row.what;
     for (int k = 0; k < KnownEntries; ++k) {
       EXPECT_EQ(data.m_itemKnown[k], known[k]) << row.what << ", known entry " << k;
@@ -111,15 +111,15 @@ TEST_F(HoldingTest, SuppliesStopAtTheirLimitsAndAreAlwaysDeleted) {
 }
 
 TEST_F(HoldingTest, ASupplyOfNoKnownKindIsHeldAndChangesNothing) {
-  EXPECT_EQ(AddItem(m_data, Make(ZQV_ItemSupply, SupplyKindCount)), 1);
-  EXPECT_EQ(AddItem(m_data, Make(ZQV_ItemSupply, -1)), 1);
+  EXPECT_EQ(m_data.AddItem(Make(ZQV_ItemSupply, SupplyKindCount)), 1);
+  EXPECT_EQ(m_data.AddItem(Make(ZQV_ItemSupply, -1)), 1);
   for (int count : m_data.m_supplyCounts) EXPECT_EQ(count, 0);
 }
 
 TEST_F(HoldingTest, TheTwentiethJewelIsTakenAndTheTwentyFirstRefused) {
-  for (int i = 0; i < 19; ++i) ASSERT_EQ(AddItem(m_data, Make(ZQV_ItemJewel, i % 5, 0, 1)), 1) << i;
-  EXPECT_EQ(AddItem(m_data, Make(ZQV_ItemJewel, 2, 0, 0)), 1) << "the 20th";
-  EXPECT_EQ(AddItem(m_data, Make(ZQV_ItemJewel, 2, 0, 1)), 0) << "the 21st";
+  for (int i = 0; i < 19; ++i) ASSERT_EQ(m_data.AddItem(Make(ZQV_ItemJewel, i % 5, 0, 1)), 1) << i;
+  EXPECT_EQ(m_data.AddItem(Make(ZQV_ItemJewel, 2, 0, 0)), 1) << "the 20th";
+  EXPECT_EQ(m_data.AddItem(Make(ZQV_ItemJewel, 2, 0, 1)), 0) << "the 21st";
   EXPECT_EQ(m_data.m_pendingJewels.GetSize(), 20);
   for (INT_PTR i = 0; i < 20; ++i) EXPECT_GE(m_data.m_pendingJewels.GetItem(i)->m_count, 1) << "a count below 1 becomes 1";
 }
@@ -131,7 +131,7 @@ TEST_F(HoldingTest, TreasuresAreSortedAndEqualOnesKeepTheirArrivalOrder) {
   for (const auto& a : arrivals) {
     ZQV_Item* jewel = Make(ZQV_ItemJewel, a[0], a[1], 1);
     jewel->m_burialDepth = a[2];
-    ASSERT_EQ(AddItem(m_data, jewel), 1);
+    ASSERT_EQ(m_data.AddItem(jewel), 1);
   }
   const int expectedOrder[] = {2, 4, 3, 5, 1, 6};
   ASSERT_EQ(m_data.m_pendingJewels.GetSize(), 6);
@@ -158,7 +158,7 @@ TEST_F(HoldingTest, PendingAntiquesAreRefusedOnceTheirWeightReachesFive) {
   for (const Case& c : cases) {
     ZQV_Data data;
     for (int form : c.forms) data.m_pendingAntiques.Add(Make(ZQV_ItemAntique, 1, MakeGrade(form, 0), 1));
-    EXPECT_EQ(AddItem(data, Make(ZQV_ItemAntique, 2, MakeGrade(c.newForm, 0))), c.result) << c.what;
+    EXPECT_EQ(data.AddItem(Make(ZQV_ItemAntique, 2, MakeGrade(c.newForm, 0))), c.result) << c.what;
     EXPECT_EQ(data.m_pendingAntiques.GetSize(), static_cast<INT_PTR>(c.forms.size()) + c.result) << c.what;
   }
 }
@@ -188,7 +188,7 @@ TEST_F(HoldingTest, ASecondWeaponOrBowRenewsAWornOneOrIsRefused) {
     ZQV_ItemArray& held = row.kind == ZQV_ItemWeapon ? data.m_weapons : data.m_bows;
     held.Add(Make(row.kind, 0));
     held.Add(Make(row.kind, 1, 0, row.heldWear, row.heldFlags));
-    EXPECT_EQ(AddItem(data, Make(row.kind, 1)), row.result) << row.what;
+    EXPECT_EQ(data.AddItem(Make(row.kind, 1)), row.result) << row.what;
     ASSERT_EQ(held.GetSize(), 2) << row.what << ": one of a kind is held";
     EXPECT_EQ(held.GetItem(1)->m_count, row.wearAfter) << row.what;
     EXPECT_EQ(held.GetItem(1)->m_flags, row.flagsAfter) << row.what;
@@ -196,8 +196,8 @@ TEST_F(HoldingTest, ASecondWeaponOrBowRenewsAWornOneOrIsRefused) {
 }
 
 TEST_F(HoldingTest, ANewWeaponOrBowIsAppended) {
-  EXPECT_EQ(AddItem(m_data, Make(ZQV_ItemWeapon, 2)), 1);
-  EXPECT_EQ(AddItem(m_data, Make(ZQV_ItemBow, 4)), 1);
+  EXPECT_EQ(m_data.AddItem(Make(ZQV_ItemWeapon, 2)), 1);
+  EXPECT_EQ(m_data.AddItem(Make(ZQV_ItemBow, 4)), 1);
   ASSERT_EQ(m_data.m_weapons.GetSize(), 1);
   ASSERT_EQ(m_data.m_bows.GetSize(), 1);
   EXPECT_EQ(m_data.m_weapons.GetItem(0)->m_index, 2);
@@ -232,7 +232,7 @@ TEST_F(HoldingTest, ArmourReplacesWhatIsWornUnlessTheWornOneIsBetter) {
     data.m_armour.m_count = row.wornWear;
     data.m_armour.m_grade = 7;
     data.m_armour.m_flags = ZQV_ItemProtected;
-    EXPECT_EQ(AddItem(data, Make(ZQV_ItemArmour, row.newIndex, 3, 0, ZQV_ItemLoaded)), row.result) << row.what;
+    EXPECT_EQ(data.AddItem(Make(ZQV_ItemArmour, row.newIndex, 3, 0, ZQV_ItemLoaded)), row.result) << row.what;
     EXPECT_EQ(data.m_armour.m_index, row.indexAfter) << row.what;
     EXPECT_EQ(data.m_armour.m_kind, row.result ? ZQV_ItemArmour : row.wornKind) << row.what;
     EXPECT_EQ(data.m_armour.m_count, row.result ? 0 : row.wornWear) << row.what;
@@ -242,8 +242,8 @@ TEST_F(HoldingTest, ArmourReplacesWhatIsWornUnlessTheWornOneIsBetter) {
 }
 
 TEST_F(HoldingTest, AUniqueFindCountsAsHeldAndIsKeptNowhere) {
-  EXPECT_EQ(AddItem(m_data, Make(ZQV_ItemUnique, 0)), 1);
-  EXPECT_EQ(AddItem(m_data, Make(ZQV_ItemDigger, 0)), 1);
+  EXPECT_EQ(m_data.AddItem(Make(ZQV_ItemUnique, 0)), 1);
+  EXPECT_EQ(m_data.AddItem(Make(ZQV_ItemDigger, 0)), 1);
   EXPECT_EQ(m_data.m_pendingJewels.GetSize() + m_data.m_pendingAntiques.GetSize() + m_data.m_weapons.GetSize() +
                 m_data.m_bows.GetSize(),
             0);
@@ -260,7 +260,7 @@ TEST(LanternLevelTest, SightFollowsTheFuelAtEveryBoundary) {
     ZQV_Data data;
     data.m_lanternFuel = row.fuel;
     int depth = -1, side = -1;
-    GetLanternLevel(data, depth, side);
+    data.GetLanternLevel(depth, side);
     EXPECT_EQ(depth, row.depth) << "fuel " << row.fuel;
     EXPECT_EQ(side, row.side) << "fuel " << row.fuel;
   }

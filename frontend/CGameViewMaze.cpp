@@ -1,0 +1,331 @@
+// The maze screen: the corridor views, the floor map, the hint panel and the two bars of each
+// display mode, with the message box on top.
+#include <algorithm>
+#include <climits>
+
+#include "TRVLib/TRV_FieldFloor.h"
+#include "TRVLib/TRV_WalkAppear.h"
+#include "frontend/CGameView.h"
+#include "game/ScaleToRect.h"
+#include "game/TRV_DLay.h"
+#include "game/TRV_FieldMapAppear.h"
+#include "game/TRV_RecordField.h"
+#include "game/ZQV_Data.h"
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kOutlineGrey = RGB(80, 80, 80);
+constexpr COLORREF kBarFrame = RGB(112, 112, 112);
+constexpr COLORREF kHintDone = RGB(160, 160, 255);
+
+// Cells of the map in modes 1 to 3: this many on each side of the player.
+constexpr int kMapReach = 4;
+constexpr int kHintRows = 6;
+// The full bars.
+constexpr int kFullFuel = 600;
+constexpr int kFullHealth = 30;
+
+struct SmallView {
+  const char* label;
+  UINT align;
+};
+constexpr SmallView kSmallViews[3] = {{"左", DT_LEFT}, {"右", DT_RIGHT}, {"後", DT_CENTER}};
+
+void DrawCorridor(CDC& dc, const CRect& rect, TRV_FieldFloor* floor, int x, int y, TRV_Heading heading, int depth,
+                  int sideCells) {
+  TRV_WalkAppear view;
+  view.m_rect = rect;
+  view.m_field = floor;
+  view.m_pos.Set(x, y, heading);
+  view.m_depth = depth;
+  view.m_sideCells = sideCells;
+  view.m_offsetX = 5000;
+  view.m_offsetY = 3000;
+  view.Draw(&dc, 0);
+}
+
+const char* HeadingArrow(TRV_Heading heading) {
+  switch (heading) {
+    case HeadingNorth: return "↑";
+    case HeadingEast: return "→";
+    case HeadingSouth: return "↓";
+    case HeadingWest: return "←";
+    default: return "";
+  }
+}
+
+COLORREF FuelColour(int fuel) {
+  if (fuel >= 480) return RGB(0, 0, 224);
+  if (fuel >= 300) return RGB(0, 224, 224);
+  if (fuel >= 120) return RGB(224, 224, 0);
+  return RGB(224, 0, 0);
+}
+
+COLORREF HealthColour(int hp) {
+  if (hp >= 24) return RGB(0, 0, 224);
+  if (hp >= 15) return RGB(0, 224, 224);
+  if (hp >= 6) return RGB(224, 224, 0);
+  return RGB(224, 0, 0);
+}
+
+// The grey frame, then the value's fill, or a red cross when nothing is left.
+void DrawBar(CDC& dc, const CRect& frame, const CRect& fill, int value, COLORREF colour) {
+  CBrush frameBrush(kBarFrame);
+  dc.FillRect(&frame, &frameBrush);
+  if (value > 0) {
+    CBrush fillBrush(colour);
+    dc.FillRect(&fill, &fillBrush);
+    return;
+  }
+  CPen red(PS_SOLID, 2, RGB(255, 0, 0));
+  CPen* previous = dc.SelectObject(&red);
+  dc.MoveTo(frame.left, frame.top);
+  dc.LineTo(frame.right, frame.bottom);
+  dc.MoveTo(frame.right, frame.top);
+  dc.LineTo(frame.left, frame.bottom);
+  dc.SelectObject(previous);
+}
+
+// Where a fill of value out of full begins, full bar pixels tall from top.
+int FillTop(int top, int fullPixels, int value, int fullValue) {
+  return top + fullPixels - static_cast<int>(LONGLONG{fullPixels} * value / fullValue);
+}
+
+// A hint's own small floor in the square at the right end of row, with "★" over it; row's
+// right edge then stops short of the square.
+void DrawHintMiniMap(CDC& dc, const CString& face, TRV_FieldFloor* smallMap, COLORREF colour, CRect& row) {
+  CRect square(row.right - row.Height(), row.top, row.right, row.bottom);
+  square.OffsetRect(1, 1);
+  const bool large = smallMap->GetWidth() >= 7;
+  TRV_FieldMapAppear map;
+  map.m_rect = square;
+  map.m_floor = smallMap;
+  map.m_lineColour = colour;
+  map.m_confine = 1;
+  map.m_margin = 0;
+  map.m_markSeams = 0;
+  const int span = large ? 5 : 3;
+  map.m_window = RECT{1, 1, 1 + span, 1 + span};
+  map.m_cellWidth = square.Width() / span - 1;
+  map.m_cellHeight = square.Height() / span - 1;
+  map.Draw(&dc, 0);
+
+  const COLORREF previousText = dc.SetTextColor(colour);
+  const int previousMode = dc.SetBkMode(TRANSPARENT);
+  CFont star;
+  star.CreatePointFont(ScaleToRect(square, large ? 3000 : 5000), face, &dc);
+  CFont* previousFont = dc.SelectObject(&star);
+  CRect starRect = square;
+  if (large) starRect.OffsetRect(-2, -2);
+  dc.DrawText("★", &starRect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  dc.SelectObject(previousFont);
+  dc.SetBkMode(previousMode);
+  dc.SetTextColor(previousText);
+
+  const CRect outline(square.left - 1, square.top - 1, square.right, square.bottom);
+  DrawRectOutline(&dc, &outline, nullptr);
+  row.right = square.left - 1;
+}
+
+}  // namespace
+
+CGameView::MazeLayout CGameView::GetMazeLayout(const CRect& client, int displayMode) {
+  const int w = client.Width();
+  const int h = client.Height();
+  const int longSide = std::max(w, h);
+  const int shortSide = std::min(w, h);
+  MazeLayout layout;
+  switch (displayMode) {
+    case 0:
+      layout.hasFront = TRUE;
+      layout.front = client;
+      break;
+    case 1:
+      layout.hasFront = TRUE;
+      layout.front = client;
+      layout.hasMap = TRUE;
+      layout.map = CRect(client.right - longSide / 3 + 1, client.top, client.right, client.top + longSide / 3);
+      break;
+    case 2:
+      layout.hasFront = TRUE;
+      layout.front = client;
+      layout.hasMap = TRUE;
+      layout.map = CRect(client.right - shortSide / 3, client.top, client.right, client.top + shortSide / 3);
+      layout.smallViewCount = 3;
+      for (int k = 0; k < 3; ++k) {
+        const int top = client.top + shortSide / 3 + 2 + k * (h / 5 + 2);
+        layout.smallViews[k] = CRect(client.right - w / 5, top, client.right, top + h / 5);
+      }
+      break;
+    case 3:
+      layout.hasFront = TRUE;
+      layout.front = CRect(client.left, client.top, client.right - longSide / 3, client.bottom);
+      layout.hasMap = TRUE;
+      layout.map = CRect(client.right - longSide / 3 + 1, client.top, client.right, client.top + longSide / 3);
+      layout.hasPanel = TRUE;
+      layout.panel = CRect(layout.front.right + 2, layout.map.bottom + 2, client.right, client.bottom);
+      layout.panelFontFactor = 1100;
+      break;
+    case 4: {
+      const int side = std::min(shortSide, 2 * longSide / 3);
+      layout.hasMap = TRUE;
+      layout.map = CRect(client.right - side + 1, client.top, client.right, client.top + side);
+      layout.hasPanel = TRUE;
+      layout.panel = CRect(client.left, client.top, layout.map.left - 1, client.bottom);
+      layout.panelFontFactor = 700;
+      break;
+    }
+    default:
+      break;
+  }
+  return layout;
+}
+
+void CGameView::DrawMaze(const CRect& rect) {
+  CDC& dc = *m_backDC;
+  // The labels, the heading arrow and the message box take the DC's text colours; they
+  // get those of a fresh DC (black on an opaque white background), not the background
+  // colour that the screen's black fill leaves behind, which would hide them.
+  dc.SetTextColor(kBlack);
+  dc.SetBkColor(kWhite);
+  dc.SetBkMode(OPAQUE);
+
+  const MazeLayout layout = GetMazeLayout(rect, m_data.m_displayMode);
+  CPen grey(PS_SOLID, 2, kOutlineGrey);
+  CPen* previousPen = dc.SelectObject(&grey);
+  int depth = 0;
+  int sideCells = 1;
+  m_data.GetLanternLevel(depth, sideCells);
+  const TRV_GridPos& player = m_data.m_position.m_gridPos;
+  const bool walkable = m_floor && m_floor->HasCells();
+
+  if (layout.hasFront && walkable) {
+    DrawCorridor(dc, layout.front, m_floor, player.m_x, player.m_y, player.m_heading, depth, sideCells);
+  }
+  for (int k = 0; k < layout.smallViewCount && walkable; ++k) {
+    const TRV_Heading headings[3] = {player.GetLeftHeading(), player.GetRightHeading(), player.GetBackHeading()};
+    CRect view = layout.smallViews[k];
+    DrawCorridor(dc, view, m_floor, player.m_x, player.m_y, headings[k], std::min(3, depth), 1);
+    view.right -= 1;
+    DrawRectOutline(&dc, &view, nullptr);
+    view.DeflateRect(1, 1);
+    CFont font;
+    font.CreatePointFont(ScaleToRect(view, 3000), m_fontFace, &dc);
+    CFont* previousFont = dc.SelectObject(&font);
+    dc.DrawText(kSmallViews[k].label, &view, DT_SINGLELINE | kSmallViews[k].align);
+    dc.SelectObject(previousFont);
+  }
+
+  // Only cells drawn in this paint can be clicked.
+  if (m_mapMemory && m_mapMemory->HasCells()) {
+    for (int y = 0; y < m_mapMemory->GetHeight(); ++y) {
+      for (int x = 0; x < m_mapMemory->GetWidth(); ++x) {
+        if (auto* cell = dynamic_cast<TRV_DLay*>(m_mapMemory->GetBlock(x, y)->m_lay)) {
+          std::fill(std::begin(cell->m_screenRect), std::end(cell->m_screenRect), INT_MIN);
+        }
+      }
+    }
+  }
+
+  if (layout.hasMap) {
+    CRect mapRect = layout.map;
+    TRV_FieldMapAppear map;
+    map.m_rect = mapRect;
+    map.m_floor = m_mapMemory;
+    map.m_heading = HeadingNorth;
+    map.m_confine = 1;
+    map.m_markSeams = 1;
+    const bool whole = m_data.m_displayMode == 4;
+    const int reach = whole ? (m_mapMemory ? m_mapMemory->GetWidth() : 0) : kMapReach;
+    if (whole) {
+      map.m_window = RECT{0, 0, reach, reach};
+      map.m_cellWidth = mapRect.Width() / (reach + 1) - 1;
+      map.m_cellHeight = mapRect.Height() / (reach + 1) - 1;
+    } else {
+      map.m_window = RECT{player.m_x - reach, player.m_y - reach, player.m_x + reach + 1, player.m_y + reach + 1};
+      map.m_cellWidth = mapRect.Width() / (2 * reach + 2);
+      map.m_cellHeight = mapRect.Height() / (2 * reach + 2);
+    }
+    map.Draw(&dc, 0);
+    if (!whole) {
+      CFont font;
+      font.CreatePointFont(ScaleToRect(mapRect, 4500 / reach), m_fontFace, &dc);
+      CFont* previousFont = dc.SelectObject(&font);
+      CRect arrow(mapRect.left + map.m_cellWidth, mapRect.top + map.m_cellHeight, mapRect.right, mapRect.bottom);
+      dc.DrawText(HeadingArrow(player.m_heading), &arrow, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+      dc.SelectObject(previousFont);
+    }
+    mapRect.right -= 1;
+    DrawRectOutline(&dc, &mapRect, nullptr);
+  }
+
+  if (layout.hasPanel) DrawHintPanel(layout.panel, layout.panelFontFactor);
+  if (layout.hasFront) DrawMazeBars(layout.front);
+
+  dc.SelectObject(previousPen);
+  DrawMessageBox(rect);
+}
+
+void CGameView::DrawHintPanel(const CRect& panel, int fontFactor) {
+  CDC& dc = *m_backDC;
+  CFont font;
+  font.CreatePointFont(ScaleToRect(panel, fontFactor), m_fontFace, &dc);
+  CFont* previousFont = dc.SelectObject(&font);
+  const COLORREF previousBack = dc.SetBkColor(kBlack);
+  const COLORREF previousText = dc.GetTextColor();
+
+  const int floorIndex = m_data.m_currentFloor;
+  if (m_shownHint == -1) m_shownHint = m_data.m_hints.FindNumberOnFloor(floorIndex);
+  if (m_shownHint == -1) {
+    dc.SetTextColor(kWhite);
+    CRect text = panel;
+    dc.DrawText("この階のヒントはありません。", &text, DT_WORDBREAK);
+  } else {
+    const int rowHeight = panel.Height() / kHintRows;
+    int row = 0;
+    for (INT_PTR i = 0; i < m_data.m_hints.GetSize() && row < kHintRows; ++i) {
+      const ZQV_Hint* hint = m_data.m_hints.GetHint(i);
+      if (hint->m_floor != floorIndex || hint->GetNumber() != m_shownHint) continue;
+      CRect rowRect(panel.left, panel.top + row * rowHeight, panel.right - 1, panel.top + (row + 1) * rowHeight - 1);
+      const bool done = static_cast<DWORD>(hint->m_number) & ZQV_HintDoneMark;
+      const COLORREF colour = done ? kHintDone : kWhite;
+      const bool hasMap = hint->m_hintKind == ZQV_HintPlace || hint->m_hintKind == ZQV_HintGround;
+      if (hasMap && hint->m_smallMap && hint->m_smallMap->HasCells()) {
+        DrawHintMiniMap(dc, m_fontFace, hint->m_smallMap, colour, rowRect);
+      }
+      dc.SetTextColor(colour);
+      dc.DrawText(hint->GetText(), &rowRect, DT_WORDBREAK | DT_NOCLIP | DT_END_ELLIPSIS);
+      ++row;
+    }
+  }
+
+  dc.SetTextColor(previousText);
+  dc.SetBkColor(previousBack);
+  dc.SelectObject(previousFont);
+}
+
+void CGameView::DrawMazeBars(const CRect& front) {
+  CDC& dc = *m_backDC;
+  const int frontHeight = front.Height();
+  const int full = 9 * frontHeight / 10;
+  const int u = front.Width() / 80;
+  const int cy = (front.top + front.bottom) / 2;
+  const int half = full / 2;
+  const int drop = (frontHeight - full) / 4;
+  const int left = front.left;
+
+  CRect lanternFrame(left + u / 2 - 2, cy - half - 2, left + u / 2 + u + 2, cy + half + 2);
+  lanternFrame.OffsetRect(0, drop);
+  CRect lanternFill(left + u / 2, FillTop(cy - half, full, m_data.m_lanternFuel, kFullFuel), left + u / 2 + u,
+                    cy + half);
+  lanternFill.OffsetRect(0, drop);
+  CRect healthFrame = lanternFrame;
+  healthFrame.OffsetRect(3 * u / 2, 0);
+  CRect healthFill(left + 2 * u, FillTop(cy - half, full, m_data.m_hitPoints, kFullHealth), left + 3 * u, cy + half);
+  healthFill.OffsetRect(0, drop);
+
+  DrawBar(dc, lanternFrame, lanternFill, m_data.m_lanternFuel, FuelColour(m_data.m_lanternFuel));
+  DrawBar(dc, healthFrame, healthFill, m_data.m_hitPoints, HealthColour(m_data.m_hitPoints));
+}

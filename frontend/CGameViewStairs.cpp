@@ -1,0 +1,224 @@
+// Moving between town and the floors: the stairs, the return to town, entering the maze, the
+// added entry-level floor and the F8 save.
+#include <algorithm>
+
+#include "TRVLib/TRV_FieldFloor.h"
+#include "frontend/CGameView.h"
+#include "frontend/TownFacility.h"
+#include "frontend/dialogs/CFloorSelectDlg.h"
+#include "game/FileErrorReport.h"
+#include "game/TRV_DLay.h"
+#include "game/TRV_RecordField.h"
+
+namespace {
+
+constexpr UINT kFirstMazeNote = 248;
+constexpr UINT kSellingNotes[] = {249, 250};
+constexpr UINT kMonsterNotes[] = {251, 252, 253};
+
+// The first cell in row-major order whose kind is one of kinds; false when there is none.
+bool FindCell(const TRV_FieldFloor& floor, std::initializer_list<int> kinds, int& x, int& y) {
+  for (int row = 0; row < floor.GetHeight(); ++row) {
+    for (int column = 0; column < floor.GetWidth(); ++column) {
+      const auto* cell = dynamic_cast<const TRV_DLay*>(floor.GetBlock(column, row)->m_lay);
+      if (!cell || std::find(kinds.begin(), kinds.end(), cell->GetCellKind()) == kinds.end()) continue;
+      x = column;
+      y = row;
+      return true;
+    }
+  }
+  return false;
+}
+
+void PutOnCell(TRV_GridPos& pos, const TRV_FieldFloor& floor, std::initializer_list<int> kinds) {
+  int x = 0, y = 0;
+  if (FindCell(floor, kinds, x, y)) {
+    pos.m_x = x;
+    pos.m_y = y;
+  }
+}
+
+bool AnyMonster(const TRV_FieldFloor& floor) {
+  for (int y = 0; y < floor.GetHeight(); ++y) {
+    for (int x = 0; x < floor.GetWidth(); ++x) {
+      const auto* cell = dynamic_cast<const TRV_DLay*>(floor.GetBlock(x, y)->m_lay);
+      if (cell && cell->m_enemy) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void CGameView::SwitchFloor(TRV_FieldFloor* floor, TRV_RecordField* memory, int floorIndex) {
+  if (m_floor != floor) delete m_floor;
+  if (m_mapMemory != memory) delete m_mapMemory;
+  m_floor = m_data.m_floor = floor;
+  m_mapMemory = m_data.m_mapMemory = memory;
+  m_data.m_currentFloor = floorIndex;
+}
+
+void CGameView::ShowFirstHint() { m_shownHint = m_data.m_hints.FindNumberOnFloor(m_data.m_currentFloor); }
+
+void CGameView::ReturnToTown() {
+  if (!m_data.SaveBase()) {
+    MessageBox("保存に失敗しました。", "保存失敗", MB_ICONEXCLAMATION);
+    return;
+  }
+  PlaySoundEffect("se\\return.ogg", 0);
+  SwitchFloor(nullptr, nullptr, TownFloor);
+  m_townFacility = TownMenu;
+  SelectBgm();
+  m_dirty = 1;
+}
+
+void CGameView::GoUpstairs() {
+  m_dirty = 1;
+  TRV_RecordField* memory = nullptr;
+  TRV_FieldFloor* floor = m_data.LoadFloor(m_data.m_currentFloor - 1, &memory);
+  if (!floor) {
+    MessageBox("データの読み込みに失敗しました。", "読込失敗", MB_ICONEXCLAMATION);
+    return;
+  }
+  if (!m_data.SaveBase()) {
+    MessageBox("データ保存に失敗しました。", "保存失敗", MB_ICONEXCLAMATION);
+    delete floor;
+    delete memory;
+    return;
+  }
+  PutOnCell(m_data.m_position.m_gridPos, *floor, {CellDownStairs, CellRefiner});
+  PlaySoundEffect("se\\stairs.ogg", 0);
+  SwitchFloor(floor, memory, m_data.m_currentFloor - 1);
+  UpdateMapMemory();
+  ShowFirstHint();
+  SelectBgm();
+}
+
+void CGameView::GoDownstairs() {
+  m_dirty = 1;
+  if (m_data.m_currentFloor >= m_data.m_deepestFloor) {
+    MessageBox("下の階が作られていません。エラーです。", "移動エラー", MB_ICONEXCLAMATION);
+    return;
+  }
+  TRV_RecordField* memory = nullptr;
+  TRV_FieldFloor* floor = m_data.LoadFloor(m_data.m_currentFloor + 1, &memory);
+  if (!floor) {
+    MessageBox("データの読み込みに失敗しました。", "読込失敗", MB_ICONEXCLAMATION);
+    return;
+  }
+  if (!m_data.SaveBase()) {
+    MessageBox("データ保存に失敗しました。", "保存失敗", MB_ICONEXCLAMATION);
+    delete floor;
+    delete memory;
+    return;
+  }
+  PutOnCell(m_data.m_position.m_gridPos, *floor, {CellUpStairs});
+  PlaySoundEffect("se\\stairs.ogg", 0);
+  SwitchFloor(floor, memory, m_data.m_currentFloor + 1);
+  UpdateMapMemory();
+  if (m_data.m_guidance == 1) {
+    if (m_data.m_notesShown[NoteSellingFinds] == 0 &&
+        (m_data.m_ownedJewels.GetSize() > 0 || m_data.m_ownedAntiques.GetSize() > 0)) {
+      for (UINT id : kSellingNotes) QueueText(id);
+      m_data.m_notesShown[NoteSellingFinds] = 1;
+    }
+    if (m_data.m_notesShown[NoteMonsters] == 0 && AnyMonster(*floor)) {
+      for (UINT id : kMonsterNotes) QueueText(id);
+      m_data.m_notesShown[NoteMonsters] = 1;
+    }
+  }
+  ShowFirstHint();
+  SelectBgm();
+}
+
+void CGameView::EnterMaze() {
+  CFloorSelectDlg dialog(&m_data, this);
+  if (dialog.DoModal() != IDOK) return;
+  const int chosen = dialog.GetChosenFloor();
+  const int index = std::max(chosen, 0);
+  TRV_RecordField* memory = nullptr;
+  TRV_FieldFloor* floor = m_data.LoadFloor(index, &memory);
+  if (!floor) {
+    ReportFileError(this, 0);
+    return;
+  }
+  int x = 0, y = 0;
+  const bool found = chosen == CFloorSelectDlg::UpStairs ? FindCell(*floor, {CellUpStairs}, x, y)
+                                                         : FindCell(*floor, {CellReturnPoint}, x, y);
+  if (!m_data.SaveBase()) {
+    ReportFileError(this, 1);
+    delete floor;
+    delete memory;
+    return;
+  }
+  SwitchFloor(floor, memory, index);
+  TRV_GridPos& pos = m_data.m_position.m_gridPos;
+  if (found) {
+    pos.m_x = x;
+    pos.m_y = y;
+  }
+  if (pos.m_heading == HeadingNone) pos.m_heading = HeadingSouth;
+  SelectBgm();
+  UpdateMapMemory();
+  if (m_data.m_guidance == 1 && m_data.m_notesShown[NoteFirstMaze] == 0) {
+    QueueText(kFirstMazeNote);
+    m_data.m_notesShown[NoteFirstMaze] = 1;
+  }
+  ShowFirstHint();
+  m_dirty = 1;
+}
+
+void CGameView::CreateNextFloor() {
+  // The add-floor screen has no keys of its own, so every ending goes back to the menu.
+  m_townFacility = TownMenu;
+  m_dirty = 1;
+  if (m_data.m_deepestFloor == m_data.m_currentFloor) return;
+  const int deepest = m_data.m_deepestFloor;
+  TRV_RecordField* previousMemory = nullptr;
+  TRV_FieldFloor* previous = m_data.LoadFloor(deepest, &previousMemory);
+  if (!previous) {
+    ReportFileError(this, 0);
+    return;
+  }
+  ZQV_FloorCreator creator;
+  creator.m_width = 5;
+  creator.m_height = 5;
+  creator.m_digger = 0;
+  creator.m_enemyClass = 0;
+  creator.m_enemyDensity = 0;
+  creator.m_floorNumber = deepest + 1;
+  creator.m_returnPoint = 1;
+  creator.m_startX = 0;
+  creator.m_startY = 0;
+  creator.m_goalX = 4;
+  creator.m_goalY = 4;
+  TRV_RecordField* memory = nullptr;
+  TRV_FieldFloor* floor = creator.CreateFloor(previous, &memory);
+  m_data.m_lastMaze.CopyFrom(creator);
+
+  bool saved = floor && m_data.SaveFloor(previous, previousMemory, deepest);
+  if (saved) {
+    m_data.m_deepestFloor = deepest + 1;
+    m_data.m_returnFloors.Add(deepest + 1);
+    saved = m_data.SaveFloor(floor, memory, deepest + 1) && m_data.SaveBase();
+    if (!saved) {
+      // The game file on disk still ends at the old deepest floor; so does the game.
+      m_data.m_deepestFloor = deepest;
+      m_data.m_returnFloors.RemoveAt(m_data.m_returnFloors.GetSize() - 1);
+    }
+  }
+  if (!saved) ReportFileError(this, 1);
+  delete previous;
+  delete previousMemory;
+  delete floor;
+  delete memory;
+}
+
+void CGameView::SaveGame() {
+  if (m_data.m_hitPoints <= 0) return;
+  if (m_data.SaveBase()) {
+    MessageBox("データセーブしました。", "保存", MB_ICONINFORMATION);
+  } else {
+    MessageBox("データの保存に失敗しました。", "保存失敗", MB_ICONEXCLAMATION);
+  }
+}
