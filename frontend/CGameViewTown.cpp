@@ -5,6 +5,7 @@
 #include "TRVLib/TRV_WalkAppear.h"
 #include "frontend/CGameApp.h"
 #include "frontend/CGameView.h"
+#include "frontend/TownFacility.h"
 #include "game/ScaleToRect.h"
 #include "platform/gdi/EnhMetaFile.h"
 
@@ -18,21 +19,18 @@ struct TownScreen {
   UINT menuText;      // string-table number of the menu under the title
 };
 
+// Facility 7 has no keys that lead to it; it shows the shop picture alone.
 constexpr TownScreen kTownScreens[] = {
-    {0, 159, "街メニュー", 183},
-    {1, 160, "食料・道具類購入", 181},
-    {2, 161, "武器・防具類購入", 182},
-    {3, 163, nullptr, 0},
-    {4, 163, nullptr, 0},
-    {5, 162, "休憩施設利用", 184},
-    {6, 232, nullptr, 0},
+    {TownMenu, 159, "街メニュー", 183},
+    {TownFoodShop, 160, "食料・道具類購入", 181},
+    {TownWeaponShop, 161, "武器・防具類購入", 182},
+    {TownJewelSale, 163, nullptr, 0},
+    {TownAntiqueSale, 163, nullptr, 0},
+    {TownRest, 162, "休憩施設利用", 184},
+    {TownAddFloor, 232, nullptr, 0},
     {7, 160, nullptr, 0},
 };
 
-constexpr int kTownMenu = 0;
-constexpr int kJewelSaleList = 3;
-constexpr int kAntiqueSaleList = 4;
-constexpr int kAddFloorQuestion = 6;
 constexpr UINT kAddFloorText = 151;
 constexpr UINT kRefinerText = 139;
 constexpr UINT kRefinerBitmap = 173;
@@ -119,13 +117,6 @@ void DrawTownLogos(CGameView& view, CDC& dc, const CRect& rect) {
   }
 }
 
-// The sale list's own painter draws the rows over the picture (fill 0 keeps it); the view
-// may be built without that painter, and then the picture stands alone.
-template <class View>
-void DrawSaleListOverPicture(View& view, const CRect& rect) {
-  if constexpr (requires { view.DrawSaleList(rect, 0); }) view.DrawSaleList(rect, 0);
-}
-
 }  // namespace
 
 void CGameView::DrawTown(const CRect& rect) {
@@ -144,7 +135,7 @@ void CGameView::DrawTown(const CRect& rect) {
 
   CFont questionFont;
   CString question;
-  if (m_townFacility == kAddFloorQuestion && question.LoadString(kAddFloorText)) {
+  if (m_townFacility == TownAddFloor && question.LoadString(kAddFloorText)) {
     CRect area = rect;
     ScaleRectToWidth(&area, w - w / 20);
     questionFont.CreatePointFont(ScaleToRect(area, 1000), m_fontFace, &dc);
@@ -152,7 +143,7 @@ void CGameView::DrawTown(const CRect& rect) {
     DrawShadowedText(dc, question, area, DT_WORDBREAK);
   }
 
-  if (m_townFacility == kTownMenu && theOsVersionInfo.dwPlatformId == VER_PLATFORM_WIN32_NT) {
+  if (m_townFacility == TownMenu && theOsVersionInfo.dwPlatformId == VER_PLATFORM_WIN32_NT) {
     DrawTownLogos(*this, dc, rect);
   }
 
@@ -182,7 +173,7 @@ void CGameView::DrawTown(const CRect& rect) {
   }
   dc.RestoreDC(saved);
 
-  if (m_townFacility == kJewelSaleList || m_townFacility == kAntiqueSaleList) DrawSaleListOverPicture(*this, rect);
+  if (m_townFacility == TownJewelSale || m_townFacility == TownAntiqueSale) DrawSaleList(rect, 0);
 }
 
 void CGameView::DrawRefinerArrival(const CRect& rect) {

@@ -206,6 +206,31 @@ TEST_F(TownScreenTest, AMissingLogoIsReportedAtEveryPaintUntilItCanBeRead) {
   EXPECT_NE(theLogoMetafile, nullptr);
 }
 
+TEST_F(TownScreenTest, TheSaleListsAreWrittenOverTheirPicture) {
+  CGameView& view = View();
+  for (int i = 0; i < 3; ++i) {
+    auto* jewel = new ZQV_Item(ZQV_ItemJewel, i, MakeGrade(i, i));
+    jewel->m_count = 1;
+    view.m_data.m_ownedJewels.Add(jewel);
+    view.m_workItems.Add(jewel);
+    view.m_saleLines.Add(CString("[") + char('1' + i) + "] " + jewel->FormatListRow(FALSE));
+  }
+  view.m_saleTitle = "宝石売却";
+  view.m_salePage = 0;
+  view.m_saleRowsPerPage = 9;
+  for (int facility : {3, 4}) {
+    view.m_townFacility = facility;
+    const QImage& screen = Paint();
+    if (facility == 3) Snap("town-jewel-sale");
+    const QImage picture = LoadResourceBitmap(163);
+    EXPECT_TRUE(ShowsPicture(screen, picture, 400, 599)) << facility << ": the picture stays under the list";
+    EXPECT_TRUE(ShowsPicture(screen, picture, 799, 0)) << facility;
+    // Rows of 600 / 11 = 54 under the title row, from 800 / 80 = 10 down.
+    EXPECT_GT(CountColour(screen, CRect(10, 10 + 54, 790, 10 + 4 * 54), kWhite), 300) << facility << ": the rows";
+  }
+  view.m_workItems.RemoveAll();
+}
+
 TEST_F(TownScreenTest, TheRefinerArrivalTextStandsOverItsPicture) {
   CGameView& view = View();
   TRV_FieldFloor* floor = PutOnFloor(view, 4, 4, 0);
