@@ -1,10 +1,10 @@
 // Pixel probes of painted screens and a fixture that paints the view headless at a given
-// client size, with screenshots saved where GRAVELORN_SCREENSHOTS names a folder.
+// client size and saves screenshots in the build folder.
 #pragma once
 
 #include <QImage>
 
-#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "GameViewTestSupport.h"
@@ -98,11 +98,12 @@ class ScreenTest : public GameViewTest {
     return m_screen;
   }
 
-  // With GRAVELORN_SCREENSHOTS set to a folder, the last paint is saved there as name.png.
+  // Saves the last paint as <build folder>/screens/name.png, for a look by eye.
   void Snap(const char* name) {
-    if (const char* folder = std::getenv("GRAVELORN_SCREENSHOTS")) {
-      m_screen.save(QString::fromUtf8(folder) + "/" + name + ".png");
-    }
+    const std::filesystem::path folder = std::filesystem::path(GRAVELORN_BINARY_DIR) / "screens";
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    EXPECT_TRUE(m_screen.save(QString::fromStdString((folder / (std::string(name) + ".png")).string()), "PNG")) << name;
   }
 
   QImage m_screen;
