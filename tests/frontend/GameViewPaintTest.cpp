@@ -112,8 +112,8 @@ TEST_F(ViewPaintTest, AStatusRedrawRequestRepaintsAtOnce) {
   view.SendMessage(WM_USER, 0, 0);
   EXPECT_EQ(view.PaintCount(), paints + 1);
   EXPECT_EQ(view.m_dirty, 0);
-  EXPECT_EQ(CountColour(Screen(), Client(), RGB(0, 0, 0)), Client().Width() * Client().Height())
-      << "the town without a message is still black";
+  EXPECT_LT(CountColour(Screen(), Client(), RGB(0, 0, 0)), Client().Width() * Client().Height() / 2)
+      << "the town without a message shows its picture";
 }
 
 // The message box drawn straight into a back buffer of 800 x 600.

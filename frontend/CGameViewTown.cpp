@@ -1,0 +1,208 @@
+// The town screen with its facilities and logos, the refiner-arrival screen and the death screen.
+#include <algorithm>
+#include <map>
+
+#include "TRVLib/TRV_WalkAppear.h"
+#include "frontend/CGameApp.h"
+#include "frontend/CGameView.h"
+#include "frontend/TownFacility.h"
+#include "game/ScaleToRect.h"
+#include "platform/gdi/EnhMetaFile.h"
+
+namespace {
+
+// What the town screen shows for each value of CGameView::m_townFacility.
+struct TownScreen {
+  int facility;
+  UINT bitmap;
+  const char* title;  // null: neither title nor menu
+  UINT menuText;      // string-table number of the menu under the title
+};
+
+// Facility 7 has no keys that lead to it; it shows the shop picture alone.
+constexpr TownScreen kTownScreens[] = {
+    {TownMenu, 159, "街メニュー", 183},
+    {TownFoodShop, 160, "食料・道具類購入", 181},
+    {TownWeaponShop, 161, "武器・防具類購入", 182},
+    {TownJewelSale, 163, nullptr, 0},
+    {TownAntiqueSale, 163, nullptr, 0},
+    {TownRest, 162, "休憩施設利用", 184},
+    {TownAddFloor, 232, nullptr, 0},
+    {7, 160, nullptr, 0},
+};
+
+constexpr UINT kAddFloorText = 151;
+constexpr UINT kRefinerText = 139;
+constexpr UINT kRefinerBitmap = 173;
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+// The full-window pictures, loaded on first use and kept for the process; null while the
+// resource cannot be loaded, which is tried again at the next call.
+CBitmap* ScreenPicture(UINT id) {
+  static std::map<UINT, CBitmap> pictures;
+  CBitmap& picture = pictures[id];
+  if (!picture.GetSafeHandle() && !picture.LoadBitmap(id)) return nullptr;
+  return &picture;
+}
+
+void StretchOverClient(CDC& dc, CBitmap& picture, const CRect& rect) {
+  CDC memory;
+  if (!memory.CreateCompatibleDC(&dc)) return;
+  CBitmap* previous = memory.SelectObject(&picture);
+  CRect source;
+  memory.GetClipBox(&source);
+  dc.StretchBlt(0, 0, rect.Width(), rect.Height(), &memory, source.left, source.top, source.Width(),
+                source.Height(), SRCCOPY);
+  if (previous) memory.SelectObject(previous);
+}
+
+// Black moved by (3, 3) under the text in colour, both on a transparent background.
+void DrawShadowedText(CDC& dc, const char* text, const CRect& rect, UINT format) {
+  dc.SetBkMode(TRANSPARENT);
+  CRect shadow = rect;
+  shadow.OffsetRect(3, 3);
+  dc.SetTextColor(kBlack);
+  dc.DrawText(text, &shadow, format);
+  CRect lit = rect;
+  dc.SetTextColor(kWhite);
+  dc.DrawText(text, &lit, format);
+}
+
+// The message the next DrawMessageBox shows, or the empty text.
+const CString& MessageToShow(const CGameView& view) {
+  if (view.m_message.IsEmpty() && view.m_messageQueue.GetSize() > 0) return view.m_messageQueue[0];
+  return view.m_message;
+}
+
+// A line of its own stands in white on the black screen and a boxed text in black on its
+// white box; the device context keeps its state across paints, so both are set here.
+int DrawTownMessage(CGameView& view, const CRect& rect) {
+  CDC& dc = *view.m_backDC;
+  const int saved = dc.SaveDC();
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(MessageToShow(view).Find('\n') < 0 ? kWhite : kBlack);
+  const int drawn = view.DrawMessageBox(rect);
+  dc.RestoreDC(saved);
+  return drawn;
+}
+
+// Reads the logo file when it is not loaded yet; each failed try shows its box.
+HENHMETAFILE TownLogo(CGameView& view, HENHMETAFILE& logo, const char* file, const char* failure) {
+  if (!logo) {
+    logo = GetEnhMetaFileA(file);
+    if (!logo) view.MessageBox(failure, "ロゴ読み込み失敗", MB_ICONSTOP);
+  }
+  return logo;
+}
+
+// The game's logo at the top right and the maker's at the bottom right, each keeping the
+// aspect of its picture.
+void DrawTownLogos(CGameView& view, CDC& dc, const CRect& rect) {
+  const int w = rect.Width();
+  const int h = rect.Height();
+  const int right = rect.right - w / 30;
+  if (HENHMETAFILE logo = TownLogo(view, theLogoMetafile, "logo.emf", "logo.emfの読み込みに失敗しました")) {
+    const int m = w / 8;
+    const int l = static_cast<int>(2 * m * 0.4410958904109589) / 2;
+    const CRect frame(right - 2 * m, rect.top + h / 30, right, rect.top + h / 30 + 2 * l);
+    PlayEnhMetaFile(dc.GetSafeHdc(), logo, &frame);
+  }
+  if (HENHMETAFILE logo = TownLogo(view, theBrinmoorLogoMetafile, "brinmoorlogo.emf",
+                                   "brinmoorlogo.emfの読み込みに失敗しました")) {
+    const int n = w / 10;
+    const int k = static_cast<int>(2 * n * 0.3062330623306233) / 2;
+    const CRect frame(right - 2 * n, rect.bottom - h / 30 - 2 * k, right, rect.bottom - h / 30);
+    PlayEnhMetaFile(dc.GetSafeHdc(), logo, &frame);
+  }
+}
+
+}  // namespace
+
+void CGameView::DrawTown(const CRect& rect) {
+  if (DrawTownMessage(*this, rect)) return;
+  const TownScreen* screen = std::find_if(std::begin(kTownScreens), std::end(kTownScreens),
+                                          [this](const TownScreen& s) { return s.facility == m_townFacility; });
+  if (screen == std::end(kTownScreens)) return;
+  CBitmap* picture = ScreenPicture(screen->bitmap);
+  if (!picture) return;
+
+  CDC& dc = *m_backDC;
+  const int w = rect.Width();
+  const int h = rect.Height();
+  const int saved = dc.SaveDC();
+  StretchOverClient(dc, *picture, rect);
+
+  CFont questionFont;
+  CString question;
+  if (m_townFacility == TownAddFloor && question.LoadString(kAddFloorText)) {
+    CRect area = rect;
+    ScaleRectToWidth(&area, w - w / 20);
+    questionFont.CreatePointFont(ScaleToRect(area, 1000), m_fontFace, &dc);
+    dc.SelectObject(&questionFont);
+    DrawShadowedText(dc, question, area, DT_WORDBREAK);
+  }
+
+  if (m_townFacility == TownMenu && theOsVersionInfo.dwPlatformId == VER_PLATFORM_WIN32_NT) {
+    DrawTownLogos(*this, dc, rect);
+  }
+
+  CFont titleFont;
+  CFont menuFont;
+  if (screen->title) {
+    CRect text = rect;
+    text.DeflateRect(w / 20, h / 24);
+    titleFont.CreatePointFont(ScaleToRect(text, 2450), m_fontFace, &dc);
+    dc.SelectObject(&titleFont);
+    dc.SetBkMode(TRANSPARENT);
+    CRect shadow = text;
+    shadow.OffsetRect(3, 3);
+    dc.SetTextColor(kBlack);
+    dc.DrawText(screen->title, &shadow, DT_SINGLELINE);
+    CRect lit = text;
+    dc.SetTextColor(kWhite);
+    dc.DrawText(screen->title, &lit, DT_WORDBREAK);
+
+    text.top += h / 7;
+    CString menu;
+    if (menu.LoadString(screen->menuText)) {
+      menuFont.CreatePointFont(ScaleToRect(text, 1500), m_fontFace, &dc);
+      dc.SelectObject(&menuFont);
+      DrawShadowedText(dc, menu, text, DT_WORDBREAK);
+    }
+  }
+  dc.RestoreDC(saved);
+
+  if (m_townFacility == TownJewelSale || m_townFacility == TownAntiqueSale) DrawSaleList(rect, 0);
+}
+
+void CGameView::DrawRefinerArrival(const CRect& rect) {
+  static CString text;
+  if (text.IsEmpty() && !text.LoadString(kRefinerText)) return;
+  CBitmap* picture = ScreenPicture(kRefinerBitmap);
+  if (!picture) return;
+
+  CDC& dc = *m_backDC;
+  StretchOverClient(dc, *picture, rect);
+  const int saved = dc.SaveDC();
+  CRect area = rect;
+  area.DeflateRect(rect.Width() / 20, rect.Height() / 20);
+  CFont font;
+  font.CreatePointFont(ScaleToRect(area, 850), m_fontFace, &dc);
+  dc.SelectObject(&font);
+  DrawShadowedText(dc, text, area, DT_WORDBREAK);
+  dc.RestoreDC(saved);
+}
+
+void CGameView::DrawDeath(const CRect& rect) {
+  CDC& dc = *m_backDC;
+  const int saved = dc.SaveDC();
+  CFont font;
+  font.CreatePointFont(ScaleToRect(rect, 5000), m_fontFace, &dc);
+  dc.SelectObject(&font);
+  dc.SetTextColor(kWhite);
+  dc.SetBkMode(TRANSPARENT);
+  CRect area = rect;
+  dc.DrawText("死亡", &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  dc.RestoreDC(saved);
+}
