@@ -475,4 +475,19 @@ TEST_F(SuppliesTest, ThePaidJumpMovesToTheWrappedMarkUnlessAMonsterIsThere) {
   EXPECT_EQ(view.m_data.m_turn, kStart + 1);
 }
 
+TEST_F(SuppliesTest, TheYKeyCarriesOutTheAnswerOfThePendingQuestion) {
+  CGameView& view = View();
+  view.m_data.m_bombs = 1;
+  view.m_prompt = PromptBomb;
+  view.OnKeyDown('Y', 1, 0);
+  EXPECT_EQ(view.m_prompt, PromptNone);
+  EXPECT_EQ(view.m_data.m_bombs, 0);
+  EXPECT_EQ(Here()->m_bombFuse, 5);
+  Here()->SetCellKind(CellDroppings);
+  view.m_prompt = PromptDroppings;
+  view.OnKeyDown('Y', 1, 0);
+  EXPECT_EQ(Here()->m_buriedSpot, 1);
+  EXPECT_EQ(Here()->GetCellKind(), CellPlain);
+}
+
 }  // namespace
