@@ -199,8 +199,8 @@ class CGameView : public CWnd {
   void Dig();
   // The monsters' part of a turn. The enemy phase is not built yet: monsters stand still.
   void RunEnemyPhase();
-  // Counts a buried bomb's fuse down (tick 1) or blows up a grenade's target (tick 0) on
-  // cell, the cell at linear index of the walking floor. Explosions are not built yet.
+  // Counts a buried bomb's fuse down (tick 1; a fuse of 1 explodes) or blows up a grenade's
+  // target (tick 0) on cell, the cell at linear index of the walking floor.
   void Explode(TRV_DLay* cell, int index, int tick);
 
  private:

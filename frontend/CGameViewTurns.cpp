@@ -58,10 +58,6 @@ void CGameView::RunEnemyPhase() {
   // The enemy phase is not built yet: the monsters neither move nor strike.
 }
 
-void CGameView::Explode(TRV_DLay*, int, int) {
-  // Explosions are not built yet: a buried bomb's fuse stays as it is.
-}
-
 void CGameView::UpdateHunger() {
   const LONGLONG d = TurnsSince(m_data.m_turn, m_data.m_lastMealTurn);
   if (d == 300) {
