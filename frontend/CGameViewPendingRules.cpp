@@ -2,10 +2,6 @@
 // does nothing (Charge lets every step through).
 #include "frontend/CGameView.h"
 
-int CGameView::Charge() { return 1; }
-
-void CGameView::UseBow() {}
-
 void CGameView::AskAirGuard() {}
 
 void CGameView::AskSetBomb() {}

@@ -54,10 +54,6 @@ int CGameView::AdvanceTurn() {
   return m_dirty;
 }
 
-void CGameView::RunEnemyPhase() {
-  // The enemy phase is not built yet: the monsters neither move nor strike.
-}
-
 void CGameView::Explode(TRV_DLay*, int, int) {
   // Explosions are not built yet: a buried bomb's fuse stays as it is.
 }
