@@ -214,7 +214,8 @@ class CGameView : public CWnd {
   // that reaches, then takes every find now reached. A refusal replaces the current
   // message and costs no turn.
   void Dig();
-  // The monsters' part of a turn. The enemy phase is not built yet: monsters stand still.
+  // The monsters' part of a turn: each spends its actions on attacks or steps; the player's
+  // death is declared once, at its end.
   void RunEnemyPhase();
   // Counts a buried bomb's fuse down (tick 1) or blows up a grenade's target (tick 0) on
   // cell, the cell at linear index of the walking floor. Explosions are not built yet.
