@@ -433,4 +433,21 @@ TEST_F(CombatTest, TheStartingDaggerAnswersABlow) {
   EXPECT_EQ(Count(Queue(), "反撃したいが排便中なので出来ない！"), 1);
 }
 
+TEST_F(CombatTest, AStepOntoThePlayerIsAChargeAndTheMonsterStays) {
+  View().m_data.m_airGuardTurns = 100;
+  for (TRV_Heading side : {HeadingNorth, HeadingEast, HeadingWest}) *m_floor->GetThresholdSlot(2, 0, side) = new TRV_Wall;
+  ZQV_Enemy* enemy = Put(2, 0, kButa);  // facing south, its only way out is the player's cell
+  enemy->m_budget = 1;
+  SeedWhere([](const std::vector<int>& d) { return d[0] % 100 < 40; });  // it hits
+  View().RunEnemyPhase();
+  const Texts texts = Queue();
+  ASSERT_GE(texts.size(), 3u);
+  EXPECT_EQ(texts[0], "SE{se\\enemy_charge.ogg}ブタアザラシが突撃してきた！");
+  EXPECT_EQ(texts[1].rfind("SE{se\\guard", 0), 0u) << texts[1];
+  EXPECT_EQ(texts[2], "反撃だー");
+  EXPECT_EQ(Cell(m_floor, 2, 0)->m_enemy, enemy);
+  EXPECT_EQ(enemy->m_budget, 0);
+  EXPECT_TRUE(enemy->m_position.IsSameXY(TRV_GridPos{HeadingSouth, 2, 0}));
+}
+
 }  // namespace
