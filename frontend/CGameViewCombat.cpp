@@ -42,7 +42,7 @@ void DropWornOut(ZQV_ItemArray& items, int& choice) {
 }  // namespace
 
 int CGameView::ResolveAttack(TRV_DLay* cell, int distance) {
-  if (!cell || !cell->m_enemy || !m_floor) return 0;
+  if (!cell || !cell->m_enemy || !m_floor || !m_floor->HasCells()) return 0;
   ZQV_Enemy* enemy = cell->m_enemy;
   const ZQV_MonsterKind& kind = GetMonsterKind(enemy->m_monsterKind);
   enemy->m_flags |= ZQV_EnemyProvoked;
@@ -191,7 +191,7 @@ void CGameView::KillEnemy(TRV_DLay* cell) {
 }
 
 int CGameView::Charge() {
-  if (!m_floor) return 1;
+  if (!m_floor || !m_floor->HasCells()) return 1;
   const TRV_GridPos& player = m_data.m_position.m_gridPos;
   TRV_Block* block = m_floor->GetBlockAhead(player.m_x, player.m_y, player.m_heading, 1);
   TRV_DLay* cell = block ? static_cast<TRV_DLay*>(block->m_lay) : nullptr;
@@ -212,7 +212,7 @@ int CGameView::ShootBow(int ignoreEdges) {
   m_dirty = 1;
   ZQV_Item* bow = ChosenItem(m_data.m_bows, m_data.m_bowChoice);
   const ZQV_EquipDef* def = bow ? GetEquipDef(bow->m_kind, bow->m_index) : nullptr;
-  if (!def || !m_floor) return 0;
+  if (!def || !m_floor || !m_floor->HasCells()) return 0;
   int depth = 0;
   int side = 0;
   m_data.GetLanternLevel(depth, side);
