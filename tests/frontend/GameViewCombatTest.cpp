@@ -450,4 +450,34 @@ TEST_F(CombatTest, AStepOntoThePlayerIsAChargeAndTheMonsterStays) {
   EXPECT_TRUE(enemy->m_position.IsSameXY(TRV_GridPos{HeadingSouth, 2, 0}));
 }
 
+TEST_F(CombatTest, AnUnloadedCrossbowLoadsUnlessAMonsterStandsRightAhead) {
+  struct Row {
+    bool wallAhead, monsterAhead;
+    const char* text;
+    int arrowsAfter;
+    bool loaded;
+  };
+  const Row rows[] = {
+      {true, false, "クロスボウに矢をセットしました。", 4, true},
+      {false, true, "ダガーで攻撃！", 5, false},
+  };
+  for (const Row& row : rows) {
+    Cell(m_floor, 2, 0)->SetEnemy(nullptr);
+    delete *m_floor->GetThresholdSlot(2, 1, HeadingNorth);
+    *m_floor->GetThresholdSlot(2, 1, HeadingNorth) = row.wallAhead ? new TRV_Wall : nullptr;
+    UseBow(2);  // one arrow a loading
+    View().m_data.m_arrows = 5;
+    View().m_data.m_airGuardTurns = 100;
+    if (row.monsterAhead) Put(2, 0, kButa);
+    ClearMessages();
+    View().UseBow();
+    const Texts texts = Queue();
+    ASSERT_FALSE(texts.empty()) << row.text;
+    EXPECT_EQ(texts[0], row.text);
+    EXPECT_EQ(View().m_data.m_arrows, row.arrowsAfter) << row.text;
+    EXPECT_EQ((View().m_data.m_bows.GetItem(View().m_data.m_bowChoice)->m_flags & ZQV_ItemLoaded) != 0, row.loaded)
+        << row.text;
+  }
+}
+
 }  // namespace
