@@ -480,4 +480,31 @@ TEST_F(CombatTest, AnUnloadedCrossbowLoadsUnlessAMonsterStandsRightAhead) {
   }
 }
 
+TEST_F(CombatTest, AMissedShotWearsTheBowButAMissedBlowSparesTheWeapon) {
+  struct Row {
+    int distance;
+    bool hit;
+    int wear, arrowsUsed;
+  };
+  const Row rows[] = {{1, false, 0, 0}, {1, true, 1, 0}, {2, false, 1, 1}, {2, true, 1, 1}};
+  for (const Row& row : rows) {
+    UseWeapon(ZQV_ItemWeapon, 1);  // accuracy 95
+    UseBow(1);                     // accuracy 90, one arrow a shot
+    View().m_data.m_arrows = 3;
+    for (int y = 0; y < 4; ++y) Cell(m_floor, 2, y)->SetEnemy(nullptr);
+    const int y = 1 - row.distance < 0 ? 1 - row.distance + 4 : 1 - row.distance;
+    Put(2, y, kButa);
+    ClearMessages();
+    const int at = row.distance > 1 ? 0 : 1;  // a blow draws its hit tag first
+    SeedWhere([&](const std::vector<int>& d) {
+      return (row.hit ? d[at] % 100 < 50 : d[at] % 100 >= 97) && d[at + 1] % 100 >= 10;
+    });
+    View().ResolveAttack(Cell(m_floor, 2, y), row.distance);
+    const ZQV_Item& used = row.distance > 1 ? *View().m_data.m_bows.GetItem(View().m_data.m_bowChoice)
+                                            : *View().m_data.m_weapons.GetItem(View().m_data.m_weaponChoice);
+    EXPECT_EQ(used.m_count, row.wear) << row.distance << (row.hit ? " hit" : " miss");
+    EXPECT_EQ(View().m_data.m_arrows, 3 - row.arrowsUsed) << row.distance << (row.hit ? " hit" : " miss");
+  }
+}
+
 }  // namespace
