@@ -123,6 +123,23 @@ class CGameView : public CWnd {
   // Combat and supplies; 1 from Charge when the cell ahead is free.
   int Charge();
   void UseBow();
+  // Combat: the player's attacks, the monsters' attacks on him, and the end of a monster.
+  // One attack of the player on the monster standing in cell: distance above 1 is a shot with
+  // the bow in use, else a blow with the melee weapon in use. 1 when the monster left the cell.
+  int ResolveAttack(TRV_DLay* cell, int distance);
+  // The bow command; ignoreEdges non-zero shoots through walls and doors. The result of
+  // ResolveAttack when a shot or blow was made, else 0.
+  int ShootBow(int ignoreEdges);
+  // Removes the monster standing in cell, with its message and kill reward.
+  void KillEnemy(TRV_DLay* cell);
+  // Throws the surviving monster of cell up to cells cells away from the player (15: no limit);
+  // 1 when it moved.
+  int KnockBack(TRV_DLay* cell, int cells);
+  // The texts of a monster's attack on the player (MonsterAttack).
+  enum MonsterAttackKind { MonsterBlow = 0, MonsterMissile = 1, MonsterCharge = 2, MonsterAnswer = 3 };
+  // A monster's attack that hits when the draw modulo 100 is below hitChance, through the air
+  // guard and the armour; the hit points only go down (to 0 at least), death is the caller's.
+  void MonsterAttack(int kind, int hitChance, int damage);
   void AskAirGuard();
   void AskSetBomb();
   void AskSetBirdLime();
@@ -197,7 +214,8 @@ class CGameView : public CWnd {
   // that reaches, then takes every find now reached. A refusal replaces the current
   // message and costs no turn.
   void Dig();
-  // The monsters' part of a turn. The enemy phase is not built yet: monsters stand still.
+  // The monsters' part of a turn: each spends its actions on attacks or steps; the player's
+  // death is declared once, at its end.
   void RunEnemyPhase();
   // Counts a buried bomb's fuse down (tick 1; a fuse of 1 explodes) or blows up a grenade's
   // target (tick 0) on cell, the cell at linear index of the walking floor.

@@ -54,10 +54,6 @@ int CGameView::AdvanceTurn() {
   return m_dirty;
 }
 
-void CGameView::RunEnemyPhase() {
-  // The enemy phase is not built yet: the monsters neither move nor strike.
-}
-
 void CGameView::UpdateHunger() {
   const LONGLONG d = TurnsSince(m_data.m_turn, m_data.m_lastMealTurn);
   if (d == 300) {
