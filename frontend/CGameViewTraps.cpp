@@ -43,14 +43,7 @@ void BlastMonster(CGameView& view, TRV_DLay* cell, int power) {
   // A loaded file may carry any damage: the sum is kept within an int.
   const LONGLONG damage = std::min<LONGLONG>(static_cast<LONGLONG>(enemy->m_damage) + power, 0x7FFFFFFF);
   enemy->m_damage = static_cast<int>(damage);
-  if (damage < kind.hitPoints) return;
-  if (cell->GetCellKind() == CellBirdLime && (enemy->m_flags & ZQV_EnemyHeld) != 0) cell->SetCellKind(CellPlain);
-  const char* sound = PickOfTwo("SE{se\\enemy_dead1.ogg}", "SE{se\\enemy_dead2.ogg}");
-  view.m_messageQueue.Add(CString(sound) + kind.name + "を排除した！！！");
-  view.m_data.m_killReward = static_cast<int>(
-      std::clamp<LONGLONG>(static_cast<LONGLONG>(view.m_data.m_killReward) + kind.killReward, INT_MIN, INT_MAX));
-  cell->SetEnemy(nullptr);
-  view.SelectBgm();
+  if (damage >= kind.hitPoints) view.KillEnemy(cell);
 }
 
 }  // namespace
