@@ -36,34 +36,33 @@ void CGameView::AskAirGuard() {
   }
 }
 
+namespace {
+
+// The curtain questions: a curtain hangs only where nothing stands ahead.
+void AskCurtain(CGameView& view, const char* refusal, const char* question, int prompt) {
+  ZQV_Data& data = view.m_data;
+  view.m_dirty = 1;
+  if (data.m_supplyCounts[SupplyCountCurtains] <= 0) {
+    if (data.m_itemKnown[KnownCurtain]) view.m_messageQueue.Add("敷居カーテンを持っていません");
+    return;
+  }
+  if (!view.m_floor || !view.m_floor->HasCells()) return;
+  if (view.m_floor->GetFrontKind(data.m_position.m_gridPos) != ThresholdNothing) {
+    view.m_messageQueue.Add(refusal);
+    return;
+  }
+  view.m_messageQueue.Add(question);
+  view.m_prompt = prompt;
+}
+
+}  // namespace
+
 void CGameView::AskCurtainWall() {
-  m_dirty = 1;
-  if (m_data.m_supplyCounts[SupplyCountCurtains] <= 0) {
-    if (m_data.m_itemKnown[KnownCurtain]) m_messageQueue.Add("敷居カーテンを持っていません");
-    return;
-  }
-  if (!m_floor || !m_floor->HasCells()) return;
-  if (m_floor->GetFrontKind(m_data.m_position.m_gridPos) != ThresholdNothing) {
-    m_messageQueue.Add("ここには壁を配置できません");
-    return;
-  }
-  m_messageQueue.Add("目の前に壁を設置しますか？ [ Y / N ]");
-  m_prompt = PromptCurtainWall;
+  AskCurtain(*this, "ここには壁を配置できません", "目の前に壁を設置しますか？ [ Y / N ]", PromptCurtainWall);
 }
 
 void CGameView::AskCurtainDoor() {
-  m_dirty = 1;
-  if (m_data.m_supplyCounts[SupplyCountCurtains] <= 0) {
-    if (m_data.m_itemKnown[KnownCurtain]) m_messageQueue.Add("敷居カーテンを持っていません");
-    return;
-  }
-  if (!m_floor || !m_floor->HasCells()) return;
-  if (m_floor->GetFrontKind(m_data.m_position.m_gridPos) != ThresholdNothing) {
-    m_messageQueue.Add("ここにはドアを配置できません");
-    return;
-  }
-  m_messageQueue.Add("目の前にドアを設置しますか？ [ Y / N ]");
-  m_prompt = PromptCurtainDoor;
+  AskCurtain(*this, "ここにはドアを配置できません", "目の前にドアを設置しますか？ [ Y / N ]", PromptCurtainDoor);
 }
 
 void CGameView::AskPassJelly() {
