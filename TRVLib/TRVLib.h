@@ -39,6 +39,7 @@
 #include "TRVLib/TRV_Party.h"
 #include "TRVLib/TRV_PartyMember.h"
 #include "TRVLib/TRV_PickRecord.h"
+#include "TRVLib/TRV_PictureLay.h"
 #include "TRVLib/TRV_Place.h"
 #include "TRVLib/TRV_PoolRegistry.h"
 #include "TRVLib/TRV_Position.h"
