@@ -184,6 +184,42 @@ TEST(RoadTest, ItsEndsComeBackAsThePlacesReadBefore) {
   EXPECT_EQ(copy->m_endB, dungeon2.get());
 }
 
+TEST(RoadTest, ArchivesTheNameTheValueThenTheEnds) {
+  TRV_Road road;
+  road.SetName("Pass");
+  road.m_value = 0x0102;
+  const std::vector<BYTE> expected = {4, 'P', 'a', 's', 's', 2, 1, 0, 0, 0, 0, 0, 0};
+  EXPECT_EQ(SerializedBytes(road), expected);
+  TRV_Road copy;
+  LoadSerialized(copy, expected);
+  EXPECT_STREQ(copy.GetName().GetString(), "Pass");
+  EXPECT_EQ(copy.m_value, 0x0102);
+  EXPECT_EQ(copy.m_endA, nullptr);
+  EXPECT_EQ(copy.m_endB, nullptr);
+}
+
+TEST(TermPlaceTest, ArchivesThePlaceThenItsObjectArray) {
+  TRV_Town town;
+  town.SetName("Ab");
+  // Name, null view, empty condition text, then an empty object array (a WORD count).
+  const std::vector<BYTE> expected = {2, 'A', 'b', 0, 0, 0, 0, 0};
+  EXPECT_EQ(SerializedBytes(town), expected);
+  TRV_Dungeon dungeon;
+  dungeon.SetName("Ab");
+  dungeon.m_firstValue = 1;
+  dungeon.m_secondValue = -2;
+  std::vector<BYTE> withDungeon = expected;
+  const BYTE tail[] = {1, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 0, 0};
+  withDungeon.insert(withDungeon.end(), std::begin(tail), std::end(tail));
+  EXPECT_EQ(SerializedBytes(dungeon), withDungeon);
+  TRV_Dungeon copy;
+  copy.AddFloor(NewFloor(1));  // replaced by the loaded (empty) stack
+  LoadSerialized(copy, withDungeon);
+  EXPECT_EQ(copy.m_firstValue, 1);
+  EXPECT_EQ(copy.m_secondValue, -2);
+  EXPECT_EQ(copy.GetFloorCount(), 0);
+}
+
 TEST(RoadTest, AnEndThatIsNoPlaceIsRefused) {
   TRV_Road inner;
   TRV_Road road;
