@@ -3,6 +3,7 @@
 
 #include "platform/afx/CArchive.h"
 #include "platform/gdi/CDC.h"
+#include "TRVLib/TRV_TextAppear.h"
 
 IMPLEMENT_SERIAL(TRV_RectAppear, TRV_AppearObject, 1)
 IMPLEMENT_SERIAL(TRV_BoxAppear, TRV_RectAppear, 1)
@@ -10,10 +11,6 @@ IMPLEMENT_SERIAL(TRV_BoxFillAppear, TRV_BoxAppear, 1)
 IMPLEMENT_SERIAL(TRV_BitmapAppear, TRV_RectAppear, 1)
 
 namespace {
-
-RECT Shifted(const RECT& r, POINT by) {
-  return RECT{r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};
-}
 
 bool HasShadow(POINT offset) { return offset.x != 0 || offset.y != 0; }
 
@@ -55,7 +52,7 @@ void TRV_BoxAppear::Serialize(CArchive& ar) {
 
 void TRV_BoxAppear::Draw(CDC* dc, INT_PTR) {
   if (HasShadow(m_shadowOffset))
-    Outline(dc, Shifted(m_rect, m_shadowOffset), m_penWidth, m_shadowColour);
+    Outline(dc, ShiftedRect(m_rect, m_shadowOffset), m_penWidth, m_shadowColour);
   Outline(dc, m_rect, m_penWidth, m_lineColour);
 }
 
@@ -74,7 +71,7 @@ void TRV_BoxFillAppear::Serialize(CArchive& ar) {
 
 void TRV_BoxFillAppear::Draw(CDC* dc, INT_PTR) {
   if (HasShadow(m_shadowOffset))
-    Fill(dc, Shifted(m_rect, m_shadowOffset), m_penWidth, m_shadowColour, m_shadowColour);
+    Fill(dc, ShiftedRect(m_rect, m_shadowOffset), m_penWidth, m_shadowColour, m_shadowColour);
   Fill(dc, m_rect, m_penWidth, m_lineColour, m_fillColour);
 }
 

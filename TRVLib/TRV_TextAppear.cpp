@@ -1,6 +1,8 @@
 // The text elements: archive forms, filling, shadowed drawing and the texts of each form.
 #include "TRVLib/TRV_TextAppear.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 #include "platform/afx/CArchive.h"
@@ -16,6 +18,20 @@ IMPLEMENT_SERIAL(TRV_StringAppear, TRV_TextAppear, 1)
 IMPLEMENT_SERIAL(TRV_NameStringAppear, TRV_StringAppear, 1)
 IMPLEMENT_SERIAL(TRV_ParamAppear, TRV_TextAppear, 1)
 IMPLEMENT_SERIAL(TRV_MessageAppear, TRV_TextAppear, 1)
+
+namespace {
+
+LONG Shift(LONG v, LONG by) {
+  const long long sum = static_cast<long long>(v) + by;
+  return static_cast<LONG>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
+}  // namespace
+
+RECT ShiftedRect(const RECT& r, POINT by) {
+  return RECT{Shift(r.left, by.x), Shift(r.top, by.y), Shift(r.right, by.x),
+              Shift(r.bottom, by.y)};
+}
 
 TRV_FontAppear::~TRV_FontAppear() { delete m_font; }
 
@@ -45,11 +61,17 @@ void TRV_TextAppear::Serialize(CArchive& ar) {
 CString TRV_TextAppear::FilledText(INT_PTR param) {
   CString text;
   GetText(text, param);
-  // Widths count CP932 bytes, so a Japanese character takes two.
-  const int fill = m_width - afx::Cp932Width(text.GetString());
+  // Widths count CP932 bytes, so a Japanese character takes two. A loaded width is bounded
+  // so that a damaged archive cannot ask for gigabytes of fill.
+  const long long width = std::min(m_width, kMaxWidth);
+  const long long fill = width - afx::Cp932Width(text.GetString());
   if (fill > 0 && m_align != kAlignCentre) {
-    const CString pad(std::string(static_cast<size_t>(fill), m_padChar).c_str());
-    text = m_align == kAlignRight ? pad + text : text + pad;
+    // The fill character is a CP932 byte: half-width katakana stays itself, a lone lead
+    // byte becomes the replacement character.
+    const std::string one = afx::Cp932ToUtf8(std::string(1, m_padChar));
+    std::string pad;
+    for (long long i = 0; i < fill; ++i) pad += one;
+    text = m_align == kAlignRight ? CString(pad.c_str()) + text : text + CString(pad.c_str());
   }
   return text;
 }
@@ -64,8 +86,7 @@ void TRV_TextAppear::Draw(CDC* dc, INT_PTR param) {
   if (m_align == kAlignRight) format |= DT_RIGHT;
   const COLORREF oldColour = dc->GetTextColor();
   if (m_shadowOffset.x != 0 || m_shadowOffset.y != 0) {
-    RECT shadow{m_rect.left + m_shadowOffset.x, m_rect.top + m_shadowOffset.y,
-                m_rect.right + m_shadowOffset.x, m_rect.bottom + m_shadowOffset.y};
+    RECT shadow = ShiftedRect(m_rect, m_shadowOffset);
     dc->SetTextColor(m_shadowColour);
     dc->DrawText(text.GetString(), &shadow, format);
   }

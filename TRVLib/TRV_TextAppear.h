@@ -8,6 +8,9 @@
 #include "TRVLib/TRV_Font.h"
 #include "TRVLib/TRV_StatusObForm.h"
 
+// r moved by the offset, each edge held within the range of LONG.
+RECT ShiftedRect(const RECT& r, POINT by);
+
 // A font and a text colour; draws nothing itself. Owns m_font.
 class TRV_FontAppear : public TRV_AppearObject {
   DECLARE_SERIAL(TRV_FontAppear)
@@ -30,6 +33,8 @@ class TRV_TextAppear : public TRV_FontAppear {
 
  public:
   enum { kAlignLeft = 0, kAlignCentre = 1, kAlignRight = 2 };
+  // The widest fill that drawing honours.
+  static constexpr int kMaxWidth = 4096;
 
   // After the base: width, alignment, the reserved integer, the fill character.
   void Serialize(CArchive& ar) override;

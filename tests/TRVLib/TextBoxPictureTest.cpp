@@ -2,6 +2,7 @@
 // shadowed drawing, box outlines and fills, and their archive forms.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,27 @@ TEST(TextAppear, FillFollowsWidthAndAlignment) {
     element.m_padChar = '*';
     EXPECT_EQ(element.FilledText(0), CString(row.filled)) << row.text << " " << row.align;
   }
+}
+
+TEST(TextAppear, DamagedWidthsAndFillBytesStaySound) {
+  TRV_StringAppear element;
+  element.m_text = "ab";
+  element.m_padChar = '*';
+  element.m_width = INT_MAX;
+  EXPECT_EQ(element.FilledText(0).GetLength(), TRV_TextAppear::kMaxWidth);
+  element.m_width = INT_MIN;
+  EXPECT_EQ(element.FilledText(0), CString("ab"));
+  element.m_width = 4;
+  element.m_padChar = static_cast<char>(0xB1);  // half-width katakana A in CP932
+  EXPECT_EQ(element.FilledText(0), CString("ab\xEF\xBD\xB1\xEF\xBD\xB1"));
+}
+
+TEST(TextAppear, ShiftedRectHoldsEdgesInRange) {
+  const RECT r = ShiftedRect(RECT{INT_MAX - 1, INT_MIN + 1, 5, 6}, POINT{10, -10});
+  EXPECT_EQ(r.left, INT_MAX);
+  EXPECT_EQ(r.top, INT_MIN);
+  EXPECT_EQ(r.right, 15);
+  EXPECT_EQ(r.bottom, -4);
 }
 
 TEST(TextAppear, DefaultsAndBaseText) {
