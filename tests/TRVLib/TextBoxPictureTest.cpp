@@ -344,6 +344,51 @@ TEST(ElementArchive, FontOfAnotherClassFailsTheLoad) {
   EXPECT_EQ(loaded.m_font, nullptr);
 }
 
+TEST(ElementArchive, EveryElementIsCreatedByNameFromAnArchive) {
+  std::vector<std::unique_ptr<TRV_AppearObject>> elements;
+  elements.emplace_back(new TRV_FontAppear);
+  elements.emplace_back(new TRV_TextAppear);
+  elements.emplace_back(new TRV_StringAppear);
+  elements.emplace_back(new TRV_NameStringAppear);
+  elements.emplace_back(new TRV_ParamAppear);
+  elements.emplace_back(new TRV_MessageAppear);
+  elements.emplace_back(new TRV_RectAppear);
+  elements.emplace_back(new TRV_BoxAppear);
+  elements.emplace_back(new TRV_BoxFillAppear);
+  elements.emplace_back(new TRV_BitmapAppear);
+  for (const auto& element : elements) {
+    element->m_pickCode = 9;
+    const std::vector<BYTE> bytes = WrittenObjectBytes(element.get());
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    std::unique_ptr<CObject> read(ar.ReadObject(RUNTIME_CLASS(TRV_AppearObject)));
+    const char* name = element->GetRuntimeClass()->m_lpszClassName;
+    ASSERT_NE(read, nullptr) << name;
+    EXPECT_EQ(read->GetRuntimeClass(), element->GetRuntimeClass()) << name;
+    EXPECT_EQ(static_cast<TRV_AppearObject*>(read.get())->m_pickCode, 9) << name;
+  }
+}
+
+TEST(ElementDrawingBounds, HugePenWidthDrawsWithoutHarm) {
+  EnsureGuiApp();
+  CDC dc;
+  CBitmap bitmap;
+  ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, 20, 20));
+  dc.SelectObject(&bitmap);
+  TRV_BoxFillAppear box;
+  box.m_rect = RECT{2, 2, 10, 10};
+  box.m_penWidth = INT_MAX;
+  box.m_lineColour = RGB(0, 200, 0);
+  box.m_shadowOffset = POINT{INT_MAX, INT_MIN};
+  box.Draw(&dc, 0);
+  TRV_BoxAppear outline;
+  outline.m_rect = box.m_rect;
+  outline.m_penWidth = INT_MAX;
+  outline.Draw(&dc, 0);
+  EXPECT_NE(dc.GetPixel(5, 5), CLR_INVALID);
+}
+
 TEST(FontArchive, NoFontIsSixtyZeros) {
   TRV_Font font;
   EXPECT_EQ(SerializedBytes(font), std::vector<BYTE>(60, 0));
