@@ -117,8 +117,10 @@ void TRV_NameStringAppear::Serialize(CArchive& ar) {
 
 void TRV_NameStringAppear::GetText(CString& text, INT_PTR param) {
   text = m_text;
-  if (param == 0) return;
-  const TRV_Object* object = reinterpret_cast<const TRV_Object*>(param);
+  // The parameter carries an object; only a named framework object has names to put in.
+  CObject* owner = reinterpret_cast<CObject*>(param);
+  if (!owner || !owner->IsKindOf(RUNTIME_CLASS(TRV_Object))) return;
+  const TRV_Object* object = static_cast<const TRV_Object*>(owner);
   text.Replace("%subname", object->GetCaption());
   text.Replace("%name", object->GetName());
 }

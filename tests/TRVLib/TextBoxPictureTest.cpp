@@ -102,6 +102,9 @@ TEST(NameStringAppear, PutsInNameAndCaptionOnlyForAnObject) {
   plain.SetName("Rock");
   element.GetText(text, reinterpret_cast<INT_PTR>(&plain));
   EXPECT_EQ(text, CString("Rock /  / Rock")) << "a plain object has an empty caption";
+  TRV_BoxAppear notNamed;
+  element.GetText(text, reinterpret_cast<INT_PTR>(&notNamed));
+  EXPECT_EQ(text, CString("%name / %subname / %name")) << "an unnamed kind: unchanged";
 }
 
 class ParamAppearTest : public ::testing::Test {
@@ -204,6 +207,24 @@ TEST_F(ElementDrawing, TextFrameDrawsTheTextThenTheGreyOutline) {
   EXPECT_GT(Count(kText, 3, 3, 50, 30), 0);
   EXPECT_EQ(At(2, 2), kGrey);
   EXPECT_EQ(At(50, 30), kGrey);
+}
+
+TEST_F(ElementDrawing, OwnFontIsSelectedForTheDrawOnly) {
+  m_dc.SetBkMode(TRANSPARENT);
+  TRV_StringAppear element;
+  element.m_text = "W";
+  element.m_rect = RECT{0, 0, 60, 40};
+  element.m_textColour = kText;
+  element.Draw(&m_dc, 0);
+  const int small = Count(kText, 0, 0, 60, 40);
+  MakeSurface(60, 40, RGB(0, 0, 0));
+  m_dc.SetBkMode(TRANSPARENT);
+  const FontData* before = &m_dc.CurrentFont();
+  element.m_font = new TRV_Font;
+  ASSERT_TRUE(element.m_font->CreateFont(-36, 700, "MS Gothic"));
+  element.Draw(&m_dc, 0);
+  EXPECT_GT(Count(kText, 0, 0, 60, 40), small * 2) << "the large font drew the text";
+  EXPECT_EQ(&m_dc.CurrentFont(), before) << "the previous font is back";
 }
 
 TEST_F(ElementDrawing, BoxOutlinesShadowThenLineWithoutGrey) {
