@@ -214,6 +214,15 @@ std::optional<RasterFill> CDC::Raster() {
   return raster;
 }
 
+std::optional<RasterFill> CDC::TextRaster(const QRect* box) {
+  if (!m_fastPaths || !CanDraw()) return std::nullopt;
+  QRegion clip = m_state.clipped ? m_state.clip : QRegion(Surface()->rect());
+  if (box) clip &= QRegion(*box);
+  std::optional<RasterFill> raster(std::in_place, *Surface(), &clip);
+  if (!raster->IsUsable()) return std::nullopt;
+  return raster;
+}
+
 void CDC::FillArea(QPainter& p, const QRect& area, const BrushData& brush) {
   QPainterPath path;
   path.addRect(area);

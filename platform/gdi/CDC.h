@@ -108,6 +108,9 @@ class CDC {
   // For the layer's own painters (text, metafiles): a painter on the surface with the clip set.
   bool BeginPainter(QPainter& painter);
   const FontData& CurrentFont() const;
+  // For the layer's text: the direct writer, clipped also to box unless it is null; none
+  // when the fast paths may not draw.
+  std::optional<RasterFill> TextRaster(const QRect* box);
 
   // Off: every shape is drawn as a QPainter path, as before the direct pixel writes; for
   // tests that compare the two, which must give the same pixels.

@@ -159,4 +159,39 @@ TEST_F(FastPathTest, BlitsMatchTheGeneralPath) {
   }
 }
 
+TEST_F(FastPathTest, TextMatchesTheGeneralPath) {
+  // Small fonts come from the glyph cache, large ones are filled as outlines.
+  const char* texts[] = {"上り階段があります。0又はShiftキーで上ることができます", "A&B &&C",
+                         "地下 1 階の 24 番目の埋蔵品は、この位置にあるらしい。", "↑", "★",
+                         "word wrap needs a few words\nand a second line", ""};
+  const UINT formats[] = {DT_SINGLELINE | DT_BOTTOM | DT_RIGHT, DT_SINGLELINE | DT_VCENTER | DT_CENTER,
+                          DT_WORDBREAK, DT_WORDBREAK | DT_NOCLIP | DT_END_ELLIPSIS, DT_SINGLELINE, 0,
+                          DT_CENTER | DT_WORDBREAK};
+  const int heights[] = {-9, -14, -30, -70, -90};
+  for (int i = 0; i < 300; ++i) {
+    Clip(i % 3);
+    CFont font;
+    font.CreateFont(heights[Pick(5)], 0, 0, 0, Pick(3) ? FW_NORMAL : FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
+                    Pick(2) ? "ＭＳ Ｐゴシック" : "ＭＳ ゴシック");
+    const char* text = texts[Pick(7)];
+    const UINT format = formats[Pick(7)];
+    const int mode = Pick(2) ? OPAQUE : TRANSPARENT;
+    const COLORREF ink = Colour(), back = Colour();
+    const RECT box{Coord(kWidth), Coord(kHeight), Coord(kWidth) + kWidth / 2, Coord(kHeight) + kHeight / 2};
+    int heightsDrawn[2];
+    for (int k = 0; k < 2; ++k) {
+      CDC& dc = m_dc[k];
+      dc.SelectObject(&font);
+      dc.SetBkMode(mode);
+      dc.SetTextColor(ink);
+      dc.SetBkColor(back);
+      RECT r = box;
+      heightsDrawn[k] = dc.DrawText(text, &r, format);
+    }
+    EXPECT_EQ(heightsDrawn[0], heightsDrawn[1]) << "case " << i;
+    ASSERT_EQ(Difference(), "") << "case " << i << ": \"" << text << "\" format " << format << " in (" << box.left
+                                << "," << box.top << "," << box.right << "," << box.bottom << ")";
+  }
+}
+
 }  // namespace
