@@ -134,6 +134,9 @@ class CDC {
   bool CanDraw() const;
   // The direct writer for the surface and clip, when the fast paths may draw.
   std::optional<RasterFill> Raster();
+  // A solid fill through raster, skipped when the same pixels already hold colour from the
+  // last one and nothing has touched them since.
+  void SolidFill(RasterFill& raster, const QRect& area, COLORREF colour);
   void FillShape(QPainter& p, const QPainterPath& path, const BrushData& brush);
   void FillArea(QPainter& p, const QRect& area, const BrushData& brush);
   void DrawThinLine(QPainter& p, QPoint from, QPoint to, COLORREF colour);
@@ -148,5 +151,13 @@ class CDC {
   std::shared_ptr<BitmapData> m_fixedSurface;
   bool m_valid = false;
   bool m_fastPaths = true;
+  // The last solid fill: its pixels (in surface coordinates) and colour, valid while the
+  // surface still has key.
+  struct Filled {
+    QRect area;
+    QRgb colour = 0;
+    qint64 key = -1;
+  };
+  Filled m_filled;
   std::deque<std::unique_ptr<CGdiObject>> m_wrappers;  // answers for objects with no owner
 };

@@ -86,14 +86,22 @@ class FastPathTest : public ::testing::Test {
 };
 
 TEST_F(FastPathTest, RectanglesAndFillsMatchTheGeneralPath) {
-  for (int i = 0; i < 600; ++i) {
+  // Three colours, so that a fill often repeats one over pixels it filled before (which may
+  // be skipped only while nothing else has drawn there).
+  const COLORREF palette[] = {RGB(0, 0, 0), RGB(255, 255, 255), RGB(80, 80, 80)};
+  for (int i = 0; i < 1200; ++i) {
     Clip(i % 3);
     CPen pen;
     CBrush brush;
     PenAndBrush(pen, brush);
+    if (Pick(2)) {
+      brush.DeleteObject();
+      brush.CreateSolidBrush(palette[Pick(3)]);
+      for (CDC& dc : m_dc) dc.SelectObject(&brush);
+    }
     const RECT r{Coord(kWidth), Coord(kHeight), Coord(kWidth), Coord(kHeight)};
     const int what = Pick(3);
-    const COLORREF colour = Colour();
+    const COLORREF colour = palette[Pick(3)];
     for (CDC& dc : m_dc) {
       if (what == 0) dc.Rectangle(&r);
       if (what == 1) dc.FillRect(&r, &brush);
