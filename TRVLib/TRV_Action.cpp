@@ -2,6 +2,7 @@
 #include "TRVLib/TRV_Action.h"
 
 #include "platform/afx/CArchive.h"
+#include "TRVLib/TRV_EventPointClass.h"
 #include "TRVLib/TRV_SharedObjects.h"
 
 IMPLEMENT_SERIAL(TRV_Action, TRV_Object, 1)
@@ -21,7 +22,7 @@ void TRV_Action::Serialize(CArchive& ar) {
     for (int& value : m_nValues) ar >> value;
     TRV_ReleaseShared(m_pEventPoint);
     m_pEventPoint = nullptr;
-    m_pEventPoint = TRV_ReadShared(ar, TRV_ClassByName("TRV_EventPoint"));
+    m_pEventPoint = TRV_ReadShared(ar, EventPointClass());
   }
   for (TRV_StatusObForm& formula : m_formulas) formula.Serialize(ar);
 }

@@ -1,6 +1,11 @@
-// Helpers of the framework tests: the archive bytes of an object, and loading an object from bytes.
+// Helpers of the framework tests: the archive bytes of an object, loading an object from bytes,
+// and pieces of archive bytes written by hand.
 #pragma once
 
+<<<<<<< HEAD
+=======
+#include <initializer_list>
+>>>>>>> main
 #include <string>
 #include <vector>
 
@@ -38,6 +43,7 @@ inline std::vector<BYTE> WrittenObjectBytes(const CObject* pObject) {
   return file.GetData();
 }
 
+<<<<<<< HEAD
 // Archive bytes written out by hand, field by field, in MFC's format.
 class ArchiveBytes {
  public:
@@ -96,3 +102,31 @@ inline CObject* ReadWrittenObject(const std::vector<BYTE>& bytes) {
   CArchive ar(&file, CArchive::load);
   return ar.ReadObject(nullptr);
 }
+=======
+// Pieces of MFC's archive format, for expected bytes derived by hand.
+namespace HandBytes {
+
+using Bytes = std::vector<BYTE>;
+
+inline Bytes Cat(std::initializer_list<Bytes> parts) {
+  Bytes out;
+  for (const Bytes& part : parts) out.insert(out.end(), part.begin(), part.end());
+  return out;
+}
+
+// A CString shorter than 255 bytes: its length as one byte, then its bytes.
+inline Bytes Text(const std::string& s) {
+  Bytes out{static_cast<BYTE>(s.size())};
+  out.insert(out.end(), s.begin(), s.end());
+  return out;
+}
+
+// A new class tag: 0xFFFF, schema 1, the name's length as a WORD, then the name.
+inline Bytes NewClass(const std::string& name) {
+  Bytes out{0xFF, 0xFF, 1, 0, static_cast<BYTE>(name.size()), 0};
+  out.insert(out.end(), name.begin(), name.end());
+  return out;
+}
+
+}  // namespace HandBytes
+>>>>>>> main
