@@ -129,7 +129,7 @@ class CArchive {
   CObject* ReadObject(const CRuntimeClass* pClassRefRequested, BOOL& bCreated);
   // Storing: whether the object already has a tag in this archive, so that writing it
   // again gives a back-reference.
-  BOOL IsStored(const CObject* pOb) const { return m_storeMap.count(pOb) != 0; }
+  BOOL IsStored(const CObject* pOb) const { return m_storeObjects.count(pOb) != 0; }
   template <class T>
   T* ReadOwned() { return static_cast<T*>(ReadOwnedObject(T::GetThisClass())); }
 

@@ -2,10 +2,7 @@
 // and pieces of archive bytes written by hand.
 #pragma once
 
-<<<<<<< HEAD
-=======
 #include <initializer_list>
->>>>>>> main
 #include <string>
 #include <vector>
 
@@ -43,7 +40,6 @@ inline std::vector<BYTE> WrittenObjectBytes(const CObject* pObject) {
   return file.GetData();
 }
 
-<<<<<<< HEAD
 // Archive bytes written out by hand, field by field, in MFC's format.
 class ArchiveBytes {
  public:
@@ -102,7 +98,7 @@ inline CObject* ReadWrittenObject(const std::vector<BYTE>& bytes) {
   CArchive ar(&file, CArchive::load);
   return ar.ReadObject(nullptr);
 }
-=======
+
 // Pieces of MFC's archive format, for expected bytes derived by hand.
 namespace HandBytes {
 
@@ -129,4 +125,3 @@ inline Bytes NewClass(const std::string& name) {
 }
 
 }  // namespace HandBytes
->>>>>>> main
