@@ -105,10 +105,11 @@ class ZQV_Data : public CObject {
   // (0 to 6, also the bow's reach) and nSide cells to each side (1 to 3).
   void GetLanternLevel(int& nDepth, int& nSide) const;
 
-  // Writes the current floor's file (when on a floor) and then the game file, each to a
-  // temporary file renamed over the old one; 1 when both are on disk.
+  // Writes the game file and, when on a floor, the current floor's file, replacing both
+  // as one step (ZQV_SaveSet); 1 when both are on disk, 0 when neither changed.
   int SaveBase();
-  // Reads the game file and the current floor; 1 on success, 0 on any failure (after
+  // Finishes or clears an interrupted save (ZQV_SaveSet::RecoverInterruptedSave), then
+  // reads the game file and the current floor; 1 on success, 0 on any failure (after
   // its message, or silently for a missing file or a refused floor).
   int LoadBase();
   // Writes one floor file for floor index nIndex; 1 or 0 after the error's message.
@@ -191,6 +192,8 @@ class ZQV_Data : public CObject {
   int m_notesShown[NoteEntries] = {};
 
  private:
+  friend class ZQV_SaveSet;
+
   // The values after construction.
   static void ResetFloorCreator(ZQV_FloorCreator& creator);
   static void ResetItem(ZQV_Item& item);

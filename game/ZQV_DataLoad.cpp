@@ -8,6 +8,7 @@
 #include "game/TRV_RecordField.h"
 #include "game/ZQV_Data.h"
 #include "game/ZQV_Enemy.h"
+#include "game/ZQV_SaveSet.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CFile.h"
 #include "platform/afx/MessageBox.h"
@@ -152,6 +153,7 @@ int ZQV_Data::ReadGameFile(CFile* pFile) {
 }
 
 int ZQV_Data::LoadBase() {
+  ZQV_SaveSet::RecoverInterruptedSave();
   {
     CFile file;
     if (!file.Open("data\\base.dat", CFile::modeRead | CFile::shareDenyNone)) return 0;
