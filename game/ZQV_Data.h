@@ -69,6 +69,20 @@ enum ZQV_NoteEntry {
   NoteEntries = 11,
 };
 
+// Why LoadBase gave 0.
+enum ZQV_LoadFailure {
+  LoadNoGame = 0,        // there is no game file: a first start
+  LoadDamagedGame = 1,   // the game file, or the current floor's file, was refused
+  LoadMissingFloor = 2,  // the game file names a current floor whose file is not there
+};
+
+// Why LoadFloor gave null.
+enum ZQV_FloorFailure {
+  FloorMissing = 0,  // no file of that name could be opened, nor is there one
+  FloorDamaged = 1,  // refused after "データが壊れています" or MFC's archive message
+  FloorForeign = 2,  // a floor file of another game, refused without a message
+};
+
 // Floor indices: -1 the town, 0 the first floor below it; the number shown is index + 1.
 inline constexpr int TownFloor = -1;
 
@@ -109,14 +123,16 @@ class ZQV_Data : public CObject {
   // as one step (ZQV_SaveSet); 1 when both are on disk, 0 when neither changed.
   int SaveBase();
   // Finishes or clears an interrupted save (ZQV_SaveSet::RecoverInterruptedSave), then
-  // reads the game file and the current floor; 1 on success, 0 on any failure (after
-  // its message, or silently for a missing file or a refused floor).
-  int LoadBase();
+  // reads the game file and the current floor; 1 on success, 0 on any failure, its
+  // reason in *pFailure when given. Every refused game has had "データが壊れています" or
+  // MFC's archive message shown; a missing game file or current floor shows nothing.
+  int LoadBase(ZQV_LoadFailure* pFailure = nullptr);
   // Writes one floor file for floor index nIndex; 1 or 0 after the error's message.
   int SaveFloor(TRV_FieldFloor* pFloor, TRV_RecordField* pMapMemory, int nIndex);
   // Reads floor index nIndex (0 and up); the floor and *ppMapMemory are owned by the
-  // caller. On every failure returns null with *ppMapMemory null and nothing left allocated.
-  TRV_FieldFloor* LoadFloor(int nIndex, TRV_RecordField** ppMapMemory);
+  // caller. On every failure returns null with *ppMapMemory null and nothing left
+  // allocated, the reason in *pFailure when given.
+  TRV_FieldFloor* LoadFloor(int nIndex, TRV_RecordField** ppMapMemory, ZQV_FloorFailure* pFailure = nullptr);
   // "data\<n/100*100>\<n>.dat" for n = nIndex + 1 (with "data\<n/10000*10000>" between
   // from 10000 on). With bCreateFolders every missing folder of the path is made.
   CString GetFloorFileName(int nIndex, BOOL bCreateFolders = TRUE) const;
@@ -124,7 +140,7 @@ class ZQV_Data : public CObject {
   // The readers behind LoadBase and LoadFloor, on an open file: the same checks,
   // messages and results. ReadGameFile reads no floor.
   int ReadGameFile(CFile* pFile);
-  TRV_FieldFloor* ReadFloorFile(CFile* pFile, TRV_RecordField** ppMapMemory);
+  TRV_FieldFloor* ReadFloorFile(CFile* pFile, TRV_RecordField** ppMapMemory, ZQV_FloorFailure* pFailure = nullptr);
 
   // The player is dead when his hit points are 0 or less.
   bool IsDead() const { return m_hitPoints <= 0; }
