@@ -180,6 +180,9 @@ class CGameView : public CWnd {
   // Makes floor and memory the walking floor of index floorIndex, deleting the old pair.
   void SwitchFloor(TRV_FieldFloor* floor, TRV_RecordField* memory, int floorIndex);
   void ShowFirstHint();
+  // After a start-up load that failed for failure (not LoadNoGame): moves the old game's
+  // files into a backup folder and tells the player why and where they are.
+  void KeepFailedGame(ZQV_LoadFailure failure);
 
  public:
   // Plays file on the next effect channel (2 to 15 in turn); pause non-zero pauses the
