@@ -2,8 +2,13 @@
 // back buffer, the screen dispatcher and the end.
 #include "frontend/CGameView.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "TRVLib/TRV_FieldFloor.h"
+#include "frontend/CChannelServer.h"
 #include "game/SavedGameBackup.h"
+#include "game/TRV_DLay.h"
 #include "game/TRV_RecordField.h"
 #include "platform/afx/MessageBox.h"
 #include "res/StringTable.h"
@@ -56,6 +61,8 @@ void CGameView::KeepFailedGame(ZQV_LoadFailure failure) {
 }
 
 CGameView::~CGameView() {
+  delete m_channelServer;
+  m_channelServer = nullptr;
   for (int channel = 0; channel < kChannelsStoppedAtEnd; ++channel) {
     if (m_sound.IsPlaying(channel)) m_sound.Stop(channel);
   }
@@ -87,7 +94,14 @@ LRESULT CGameView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     return 0;
   }
-  return CWnd::WindowProc(message, wParam, lParam);
+  switch (message) {
+    case WM_USER + 1: return OnChannelEvent(wParam, lParam);
+    case WM_USER + 2:
+    case WM_USER + 3: return OnIgnoredMessage(wParam, lParam);
+    case WM_USER + 4: return OnChannelSweep(wParam, lParam);
+    case WM_USER + 5: return OnChannelJoined(wParam, lParam);
+    default: return CWnd::WindowProc(message, wParam, lParam);
+  }
 }
 
 void CGameView::OnPaint() {
@@ -142,6 +156,7 @@ void CGameView::OnSize(UINT nType, int cx, int cy) {
 void CGameView::DrawScreen(const CRect& rect) {
   m_backDC->FillSolidRect(&rect, RGB(0, 0, 0));
   const bool messagesLeft = !m_message.IsEmpty() || m_messageQueue.GetSize() > 0;
+  bool maze = false;
   if (m_listPage >= 0) {
     DrawTreasureList(rect);
   } else if (m_data.m_hitPoints <= 0 && !messagesLeft) {
@@ -155,6 +170,20 @@ void CGameView::DrawScreen(const CRect& rect) {
   } else if (m_data.m_currentFloor < 0) {
     DrawTown(rect);
   } else {
+    maze = true;
     DrawMaze(rect);
+  }
+  // A screen that covers the map leaves no map cell to click.
+  if (!maze) ForgetMapCellRects();
+}
+
+void CGameView::ForgetMapCellRects() {
+  if (!m_mapMemory || !m_mapMemory->HasCells()) return;
+  for (int y = 0; y < m_mapMemory->GetHeight(); ++y) {
+    for (int x = 0; x < m_mapMemory->GetWidth(); ++x) {
+      if (auto* cell = dynamic_cast<TRV_DLay*>(m_mapMemory->GetBlock(x, y)->m_lay)) {
+        std::fill(std::begin(cell->m_screenRect), std::end(cell->m_screenRect), INT_MIN);
+      }
+    }
   }
 }
