@@ -110,6 +110,12 @@ class ZQV_Data : public CObject {
   // aside first (SetAsideSavedGame), so the save that follows cannot overwrite it.
   TRV_FieldFloor* NewGame();
 
+  // A floor built afresh for index nIndex in place of one whose file is lost (owned by the
+  // caller, its map memory in *ppMapMemory): 5 x 5 without monsters, with its up stairs,
+  // a return point when nIndex is one of m_returnFloors, and the refiner, which becomes the
+  // way down when nIndex is above the deepest floor.
+  TRV_FieldFloor* CreateReplacementFloor(int nIndex, TRV_RecordField** ppMapMemory);
+
   // Takes pItem into the belongings by its kind; 1 when it is held, 0 when refused.
   // The item is handed over in every case: a held treasure, weapon or bow is stored, and
   // anything else (a refused item, a counted supply, replaced armour, a unique find that
