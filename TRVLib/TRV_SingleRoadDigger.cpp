@@ -15,9 +15,22 @@ namespace {
 constexpr int kMainMark = LayMarkDug | LayMarkMainRoad | LayMarkVisited;  // 11
 constexpr int kSideMark = LayMarkDug | LayMarkVisited;                    // 9
 
+// A wall already there stays: edges hold no data, so a new one would be the same.
 void ReplaceWithWall(TRV_Threshold** slot) {
+  if (*slot && (*slot)->GetRuntimeClass() == RUNTIME_CLASS(TRV_Wall)) return;
   delete *slot;
   *slot = new TRV_Wall;
+}
+
+// The cell's lay as a new TRV_Lay would be; a plain lay is reset where it is.
+void ResetLay(TRV_Lay*& lay) {
+  if (lay && lay->GetRuntimeClass() == RUNTIME_CLASS(TRV_Lay)) {
+    lay->m_mark = 0;
+    lay->m_number = 0;
+    return;
+  }
+  delete lay;
+  lay = new TRV_Lay;
 }
 
 }  // namespace
@@ -162,8 +175,7 @@ void TRV_SingleRoadDigger::Seal(TRV_FieldFloor* floor) {
       if (cell->m_lay && (cell->m_lay->m_mark & LayMarkMainRoad)) continue;
       ReplaceWithWall(&cell->m_north);
       ReplaceWithWall(&cell->m_west);
-      delete cell->m_lay;
-      cell->m_lay = new TRV_Lay;
+      ResetLay(cell->m_lay);
       ReplaceWithWall(floor->GetThresholdSlot(x, y, HeadingEast));
       ReplaceWithWall(floor->GetThresholdSlot(x, y, HeadingSouth));
     }
