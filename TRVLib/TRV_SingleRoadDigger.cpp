@@ -44,8 +44,14 @@ TRV_Heading TRV_SingleRoadDigger::ChooseStep(TRV_FieldFloor* floor, const TRV_Gr
   if (IsHeading(h)) {
     straight = h, back = HeadingBack(h), right = HeadingRight(h), left = HeadingLeft(h);
   } else if (h == HeadingNone) {
-    std::vector<int> roles{HeadingNorth, HeadingWest, HeadingSouth, HeadingEast};
-    ShuffleCells(roles);
+    // ShuffleCells of the four headings, without its heap copies: the same draws.
+    int pool[4] = {HeadingNorth, HeadingWest, HeadingSouth, HeadingEast};
+    int roles[4];
+    for (int i = 0, left4 = 4; i < 4; ++i, --left4) {
+      const int k = Draw(left4);
+      roles[i] = pool[k];
+      for (int j = k; j + 1 < left4; ++j) pool[j] = pool[j + 1];
+    }
     straight = roles[0], back = roles[1], right = roles[2], left = roles[3];
   }
   auto close = [&](TRV_Heading& d) {

@@ -70,3 +70,10 @@ class TRV_DLay : public TRV_Lay {
   // Where the cell was on the last map drawn (left, top, right, bottom); never saved.
   int m_screenRect[4] = {-1, -1, -1, -1};
 };
+
+// The lay as the game's cell content, or null when it is another kind of lay. Most lays
+// are exactly TRV_DLay, which is told by the class record without a dynamic cast.
+inline TRV_DLay* AsDLay(TRV_Lay* lay) {
+  if (lay && lay->GetRuntimeClass() == RUNTIME_CLASS(TRV_DLay)) return static_cast<TRV_DLay*>(lay);
+  return dynamic_cast<TRV_DLay*>(lay);
+}

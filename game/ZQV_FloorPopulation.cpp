@@ -159,7 +159,7 @@ bool BecomesBox(const ZQV_Item& find, int threshold) {
 }
 
 TRV_DLay* DLayAt(const TRV_FieldFloor& floor, int index) {
-  return dynamic_cast<TRV_DLay*>(floor.m_cells[index].m_lay);
+  return AsDLay(floor.m_cells[index].m_lay);
 }
 
 // A small map of size x size cells centred on (x, y) with copies of the floor's edges;
