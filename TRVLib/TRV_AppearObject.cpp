@@ -3,21 +3,13 @@
 
 #include "platform/afx/CArchive.h"
 #include "platform/gdi/CDC.h"
+#include "TRVLib/TRV_EventPointClass.h"
 #include "TRVLib/TRV_Formulate.h"
 #include "TRVLib/TRV_GenerateObject.h"
 
 IMPLEMENT_SERIAL(TRV_AppearObject, CObject, 1)
 
 namespace {
-
-// The event point's class belongs to the script machinery. Until it is registered, loading
-// asks for this stand-in, from which no stored class derives: only a null reference loads.
-const CRuntimeClass* EventPointClass() {
-  static const CRuntimeClass standIn = {"TRV_EventPoint", 0, 0xFFFF, nullptr,
-                                        RUNTIME_CLASS(CObject)};
-  static const CRuntimeClass* cls = CRuntimeClass::FromName("TRV_EventPoint");
-  return cls ? cls : &standIn;
-}
 
 void OutlineRect(CDC* dc, const RECT& r) {
   dc->MoveTo(r.left, r.top);

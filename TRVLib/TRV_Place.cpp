@@ -6,6 +6,7 @@
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
 #include "TRVLib/TRV_FieldFloor.h"
+#include "TRVLib/TRV_Interface.h"
 #include "TRVLib/TRV_Position.h"
 
 IMPLEMENT_SERIAL(TRV_PlaceObject, TRV_GenerateObject, 1)
@@ -19,7 +20,7 @@ void TRV_PlaceObject::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar.WriteObject(m_view);
   } else {
-    m_view = ar.ReadObject(nullptr);
+    ar >> m_view;
   }
   m_condition.Serialize(ar);
 }

@@ -6,6 +6,7 @@
 #include "TRVLib/TRV_StatusObForm.h"
 
 class TRV_FieldFloor;
+class TRV_Interface;
 class TRV_Position;
 
 // Places are owned by theSpace's place list; positions archive a place as its index
@@ -16,11 +17,11 @@ class TRV_PlaceObject : public TRV_GenerateObject {
  public:
   TRV_PlaceObject() = default;
   ~TRV_PlaceObject() override = default;
-  // The name, the view as an object reference, the condition's text.
-  // TODO: the view becomes a TRV_Interface pointer, read typed, when the view classes land.
+  // The name, the view as an object reference (a stored object of another class than a
+  // view raises CArchiveException), the condition's text.
   void Serialize(CArchive& ar) override;
 
-  CObject* m_view = nullptr;       // the place's view; not owned
+  TRV_Interface* m_view = nullptr;  // the place's view; not owned
   TRV_StatusObForm m_condition;    // kept and archived; nothing evaluates it
 };
 

@@ -22,3 +22,16 @@ function(gravelorn_bench name)
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
+
+# gravelorn_registering_library(<name> SOURCES ...): a static library whose every object
+# file reaches every program that links <name>, even one that nothing there refers to.
+# Serialisable classes register themselves from static initialisers; a plain static
+# library would let the linker drop the unreferenced ones with their registration, and
+# the program could then not read them back. The archive is <name>_archive; <name> is
+# what everyone links, and it carries the archive whole.
+function(gravelorn_registering_library name)
+  cmake_parse_arguments(L "" "" "SOURCES" ${ARGN})
+  add_library(${name}_archive STATIC ${L_SOURCES})
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_archive>")
+endfunction()

@@ -2,7 +2,11 @@
 // back buffer, the screen dispatcher and the end.
 #include "frontend/CGameView.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "TRVLib/TRV_FieldFloor.h"
+#include "game/TRV_DLay.h"
 #include "game/TRV_RecordField.h"
 #include "platform/afx/MessageBox.h"
 #include "res/StringTable.h"
@@ -126,6 +130,7 @@ void CGameView::OnSize(UINT nType, int cx, int cy) {
 void CGameView::DrawScreen(const CRect& rect) {
   m_backDC->FillSolidRect(&rect, RGB(0, 0, 0));
   const bool messagesLeft = !m_message.IsEmpty() || m_messageQueue.GetSize() > 0;
+  bool maze = false;
   if (m_listPage >= 0) {
     DrawTreasureList(rect);
   } else if (m_data.m_hitPoints <= 0 && !messagesLeft) {
@@ -139,6 +144,20 @@ void CGameView::DrawScreen(const CRect& rect) {
   } else if (m_data.m_currentFloor < 0) {
     DrawTown(rect);
   } else {
+    maze = true;
     DrawMaze(rect);
+  }
+  // A screen that covers the map leaves no map cell to click.
+  if (!maze) ForgetMapCellRects();
+}
+
+void CGameView::ForgetMapCellRects() {
+  if (!m_mapMemory || !m_mapMemory->HasCells()) return;
+  for (int y = 0; y < m_mapMemory->GetHeight(); ++y) {
+    for (int x = 0; x < m_mapMemory->GetWidth(); ++x) {
+      if (auto* cell = dynamic_cast<TRV_DLay*>(m_mapMemory->GetBlock(x, y)->m_lay)) {
+        std::fill(std::begin(cell->m_screenRect), std::end(cell->m_screenRect), INT_MIN);
+      }
+    }
   }
 }

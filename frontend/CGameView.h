@@ -76,6 +76,8 @@ class CGameView : public CWnd {
   void DrawAntiqueSettlement(const CRect& rect);
   void DrawTown(const CRect& rect);
   void DrawMaze(const CRect& rect);
+  // Leaves no map cell clickable until a map draws the cells again.
+  void ForgetMapCellRects();
   // Maze screen layout, its hint panel and bars, and the town's sale list.
   struct MazeLayout {
     BOOL hasFront = FALSE;  // the large view, and with it the bars

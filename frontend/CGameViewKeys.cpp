@@ -107,14 +107,18 @@ void CGameView::AdvanceAntiqueSettlement() {
 }
 
 void CGameView::AnswerPrompt(UINT key) {
+  // A message cleared here takes its box with it, so the next one-line message is not
+  // held as if it were boxed.
   if (m_prompt == PromptRefiner && !m_message.IsEmpty()) {
     m_message.Empty();
+    m_boxShown = 0;
     m_dirty = 1;
     return;
   }
   if (key != 'Y' && key != 'N' && key != VK_ESCAPE) return;
   const int prompt = m_prompt;
   m_message.Empty();
+  m_boxShown = 0;
   m_dirty = 1;
   m_prompt = PromptNone;
   if (key == 'Y') {

@@ -218,17 +218,7 @@ void CGameView::DrawMaze(const CRect& rect) {
     dc.SelectObject(previousFont);
   }
 
-  // Only cells drawn in this paint can be clicked.
-  if (m_mapMemory && m_mapMemory->HasCells()) {
-    for (int y = 0; y < m_mapMemory->GetHeight(); ++y) {
-      for (int x = 0; x < m_mapMemory->GetWidth(); ++x) {
-        if (auto* cell = dynamic_cast<TRV_DLay*>(m_mapMemory->GetBlock(x, y)->m_lay)) {
-          std::fill(std::begin(cell->m_screenRect), std::end(cell->m_screenRect), INT_MIN);
-        }
-      }
-    }
-  }
-
+  ForgetMapCellRects();  // only cells drawn in this paint can be clicked
   if (layout.hasMap) {
     CRect mapRect = layout.map;
     TRV_FieldMapAppear map;

@@ -76,6 +76,7 @@ int CGameView::DrawMessageBox(const CRect& rect) {
   if (m_message.Find('\n') < 0) {
     CRect line = rect;
     dc.DrawText(m_message, &line, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    m_boxShown = 0;  // any key dismisses a one-line message
   } else {
     CRect box = rect;
     box.DeflateRect(rect.Width() / 15, rect.Height() / 15);

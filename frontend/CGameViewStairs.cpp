@@ -186,6 +186,7 @@ void CGameView::CreateNextFloor() {
   creator.m_digger = 0;
   creator.m_enemyClass = 0;
   creator.m_enemyDensity = 0;
+  creator.m_variety = -1;  // the added floor is a plain one and is recorded as such
   creator.m_floorNumber = deepest + 1;
   creator.m_returnPoint = 1;
   creator.m_startX = 0;

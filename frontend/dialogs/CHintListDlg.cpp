@@ -142,8 +142,7 @@ void CHintListDlg::FillHintList() {
     m_hintList.SetItemData(at, reinterpret_cast<DWORD_PTR>(hint));
   }
   if (m_hintList.GetCount() == 0) {
-    m_hintText.Empty();
-    UpdateData(FALSE);
+    ClearShownHint();
     return;
   }
   m_hintList.SetCurSel(0);
@@ -155,12 +154,22 @@ void CHintListDlg::ShowSelectedHint() {
   if (!hint) return;
   m_hintText = hint->GetText();
   UpdateData(FALSE);
-  const bool shown = HasSmallMap(*hint);
+  ShowSmallMapOf(hint);
+}
+
+void CHintListDlg::ShowSmallMapOf(const ZQV_Hint* hint) {
+  const bool shown = hint && HasSmallMap(*hint);
   m_mapFrame.ShowWindow(shown ? SW_SHOW : SW_HIDE);
   CRect area = MapFrameRect();
   area.right -= 1;
   area.bottom -= 1;
   RedrawWindow(&area, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | (shown ? 0 : RDW_ERASE));
+}
+
+void CHintListDlg::ClearShownHint() {
+  m_hintText.Empty();
+  UpdateData(FALSE);
+  ShowSmallMapOf(nullptr);
 }
 
 void CHintListDlg::ToggleSelected() {
@@ -181,8 +190,7 @@ void CHintListDlg::ToggleLine(int line) {
   hint->m_number = static_cast<int>(static_cast<DWORD>(hint->m_number) ^ ZQV_HintDoneMark);
   if (IsDone(*hint) && m_hideDone.GetCheck() == BST_CHECKED) {
     m_hintList.DeleteString(static_cast<UINT>(line));
-    m_hintText.Empty();
-    UpdateData(FALSE);
+    ClearShownHint();
     return;
   }
   // The rewritten line stays selected when it was, so the mark can be flipped back.
@@ -212,8 +220,7 @@ void CHintListDlg::DeleteSelected(bool bAllOfNumber) {
       break;
     }
   }
-  m_hintText.Empty();
-  UpdateData(FALSE);
+  ClearShownHint();
 }
 
 ZQV_Hint* CHintListDlg::HintAt(int line) const {

@@ -77,6 +77,11 @@ class CHintListDlg : public CDialog {
   void ToggleLine(int line);
   // The frame's rectangle in client coordinates.
   CRect MapFrameRect() const;
+  // Shows the map frame for a place or ground hint and hides it otherwise (null: no hint
+  // shown), repainting the frame's area at once, erased when the frame goes.
+  void ShowSmallMapOf(const ZQV_Hint* hint);
+  // No hint is shown any more: its text is cleared and its small map taken away.
+  void ClearShownHint();
   void DrawSmallMap(CDC* dc, const ZQV_Hint& hint) const;
 
   ZQV_HintArray* m_pHints;

@@ -1,4 +1,4 @@
-// The C run-time generator of the original platform, and plain rand()/srand() bound to it.
+// The MSVC run-time's rand()/srand() generator, and plain rand()/srand() bound to it.
 #pragma once
 
 // Standard headers that name rand come first, so the macros below cannot break them.

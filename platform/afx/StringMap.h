@@ -13,7 +13,7 @@ namespace afx {
 
 // MFC's string hash: h = h * 33 + c over the key's bytes taken as signed chars, in
 // unsigned 32-bit arithmetic.  The bytes are the key's CP932 form, as the stored texts
-// are, so non-ASCII keys land in the same buckets as in the original program.
+// are, so non-ASCII keys land in the same buckets as MFC's maps put them over CP932 keys.
 UINT HashStringKey(LPCTSTR key);
 
 // Iteration order is MFC's: buckets 0 .. size-1 (17 unless InitHashTable says otherwise),

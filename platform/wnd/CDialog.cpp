@@ -92,14 +92,26 @@ void CDialog::BindControl(int nIDC, CWnd& member) {
 }
 
 INT_PTR CDialog::DoModal() {
-  if (!CreateFromTemplate(m_pParentWnd)) return -1;
+  // Marked before the window exists, so that its peer is made modal from the start.
   m_modal = true;
+  if (!CreateFromTemplate(m_pParentWnd)) {
+    m_modal = false;
+    return -1;
+  }
+  // The owner takes no keys, clicks or close requests until the dialog ends; an owner
+  // that was already disabled (by an outer modal dialog) is left to that dialog.
+  CWnd* owner = OwnerWindow();
+  const std::weak_ptr<int> ownerAlive = owner ? owner->Liveness() : std::weak_ptr<int>();
+  const bool enableOwner = owner && owner->IsWindowEnabled();
+  if (enableOwner) owner->EnableWindow(FALSE);
   OnInitDialog();
   if (!m_ended) {
     ShowWindow(SW_SHOW);
     RunModalLoop();
   }
   m_modal = false;
+  // Enabled again before the dialog goes, so that the owner is the window made active.
+  if (enableOwner && !ownerAlive.expired()) owner->EnableWindow(TRUE);
   const int result = m_result;
   if (m_hWnd) DestroyWindow();
   return result;
@@ -119,8 +131,8 @@ void CDialog::RunModalLoop() {
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
   m_nIDTemplate = nIDTemplate;
-  if (!CreateFromTemplate(pParentWnd)) return FALSE;
   m_modal = false;
+  if (!CreateFromTemplate(pParentWnd)) return FALSE;
   OnInitDialog();
   if (m_hWnd && (m_template->style & WS_VISIBLE)) ShowWindow(SW_SHOW);
   return m_hWnd != nullptr;

@@ -49,6 +49,12 @@ void AfxEnableControlContainer() {}
 
 bool CWnd::IsPainting() { return g_paintDepth > 0; }
 
+bool CWnd::AcceptsInput() const {
+  for (const CWnd* w = this; w; w = w->m_parent)
+    if (!w->m_enabled) return false;
+  return m_hWnd != nullptr;
+}
+
 CWnd::CWnd() = default;
 
 CWnd::~CWnd() {

@@ -118,6 +118,9 @@ class CWnd : public CCmdTarget {
   CWnd* OwnerWindow() const { return m_owner; }
   COLORREF BackgroundColour() const { return m_background; }
   static bool IsPainting();
+  // Whether input may reach this window: it and every window it sits in are enabled. A
+  // modal dialog disables its owner, so nothing inside the owner takes keys or clicks.
+  bool AcceptsInput() const;
   // A weak token that expires when this window object is destroyed.
   std::weak_ptr<int> Liveness() const { return m_alive; }
 

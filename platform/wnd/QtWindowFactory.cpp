@@ -142,7 +142,9 @@ std::unique_ptr<WndPeer> MakeButtonPeer(CButton& b, QWidget* parent) {
     if (button->isCheckable()) QObject::connect(button, &QAbstractButton::clicked, button, [button, &b] {
         button->setChecked(b.GetCheck() == BST_CHECKED);
       });
-    QObject::connect(button, &QAbstractButton::clicked, button, [&b] { b.Click(); });
+    QObject::connect(button, &QAbstractButton::clicked, button, [&b] {
+      if (b.AcceptsInput()) b.Click();
+    });
   }
   return std::make_unique<ButtonPeer>(b, w);
 }

@@ -45,6 +45,7 @@ void QtWndWidget::moveEvent(QMoveEvent*) {
 }
 
 void QtWndWidget::keyPressEvent(QKeyEvent* event) {
+  if (!m_wnd.AcceptsInput()) return;  // a disabled window takes no keys, nor do its children
   const UINT vk = VirtualKeyFromQt(event->key(), event->modifiers());
   if (!vk) {
     event->ignore();
@@ -59,7 +60,7 @@ void QtWndWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void QtWndWidget::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
+  if (event->button() != Qt::LeftButton || !m_wnd.AcceptsInput()) return;
   const QPoint p = event->position().toPoint() - QPoint(m_wnd.EdgeWidth(), m_wnd.EdgeWidth());
   m_wnd.SendMessage(WM_LBUTTONDOWN, MouseFlagsFromQt(event->modifiers(), event->buttons()),
                     MAKELPARAM(static_cast<WORD>(p.x()), static_cast<WORD>(p.y())));
@@ -70,6 +71,9 @@ void QtWndWidget::mouseDoubleClickEvent(QMouseEvent*) {}
 
 void QtWndWidget::closeEvent(QCloseEvent* event) {
   event->ignore();
+  // The close box of a window that a modal dialog has disabled does nothing: the window
+  // and everything running inside it wait for the dialog to end.
+  if (!m_wnd.AcceptsInput()) return;
   m_wnd.SendMessage(WM_CLOSE);
 }
 
@@ -103,7 +107,10 @@ void QtWidgetPeer::Sync() {
   } else {
     m_widget->setGeometry(r.left, r.top, r.Width(), r.Height());
   }
-  m_widget->setEnabled(m_wnd.IsWindowEnabled());
+  // A window's own state: Qt would pass a disabled top-level widget's state on to the
+  // dialogs it owns as well, so a disabled top level is left to the modal dialog that
+  // blocks it and to the input checks of its widgets.
+  if (!m_widget->isWindow()) m_widget->setEnabled(m_wnd.IsWindowEnabled());
   SyncContent();
   const bool visible = (m_wnd.GetStyle() & WS_VISIBLE) != 0;
   if (m_widget->isHidden() == visible) m_widget->setVisible(visible);

@@ -76,7 +76,7 @@ void ExpectDefaults(const TRV_Space& space, const char* when, bool bPartyVariabl
   ASSERT_NE(space.m_party, nullptr) << when;
   EXPECT_EQ(space.m_party->m_members.GetSize(), 0) << when;
   ASSERT_NE(space.m_frameWork, nullptr) << when;
-  EXPECT_TRUE(space.m_frameWork->m_frames.empty()) << when;
+  EXPECT_TRUE(space.m_frameWork->GetFrameCount() == 0) << when;
   EXPECT_EQ(space.m_pools.GetSize(), 6) << when;
 }
 

@@ -166,10 +166,10 @@ TEST(FrameWork, ComesFromTheHeapAndDeletesItsFramesAndResults) {
   g_worldDeleted = 0;
   auto* pFrameWork = new TRV_FrameWork;
   EXPECT_FALSE(TRV_PoolRegistry::Release(pFrameWork)) << "not a pool slot";
-  pFrameWork->m_frames.push_back(new TRV_Frame);
-  pFrameWork->m_frames.push_back(new TRV_Frame);
+  pFrameWork->PushFrame(new TRV_Frame);
+  pFrameWork->PushFrame(new TRV_Frame);
   pFrameWork->m_results.Add(new CountedResult);
-  EXPECT_EQ(pFrameWork->m_frames[0]->m_values[1], -1);
+  EXPECT_EQ(pFrameWork->GetFrame(0)->m_values[1], -1);
   delete pFrameWork;  // the sanitizer checks that the frames go too
   EXPECT_EQ(g_worldDeleted, 1);
 }

@@ -1,6 +1,9 @@
-// Helpers of the framework tests: the archive bytes of an object, and loading an object from bytes.
+// Helpers of the framework tests: the archive bytes of an object, loading an object from bytes,
+// and pieces of archive bytes written by hand.
 #pragma once
 
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "platform/afx/CArchive.h"
@@ -36,3 +39,30 @@ inline std::vector<BYTE> WrittenObjectBytes(const CObject* pObject) {
   }
   return file.GetData();
 }
+
+// Pieces of MFC's archive format, for expected bytes derived by hand.
+namespace HandBytes {
+
+using Bytes = std::vector<BYTE>;
+
+inline Bytes Cat(std::initializer_list<Bytes> parts) {
+  Bytes out;
+  for (const Bytes& part : parts) out.insert(out.end(), part.begin(), part.end());
+  return out;
+}
+
+// A CString shorter than 255 bytes: its length as one byte, then its bytes.
+inline Bytes Text(const std::string& s) {
+  Bytes out{static_cast<BYTE>(s.size())};
+  out.insert(out.end(), s.begin(), s.end());
+  return out;
+}
+
+// A new class tag: 0xFFFF, schema 1, the name's length as a WORD, then the name.
+inline Bytes NewClass(const std::string& name) {
+  Bytes out{0xFF, 0xFF, 1, 0, static_cast<BYTE>(name.size()), 0};
+  out.insert(out.end(), name.begin(), name.end());
+  return out;
+}
+
+}  // namespace HandBytes

@@ -57,12 +57,7 @@ class GameViewKeysTest : public GameViewTest {
   // The view on floor 0 of the new game at its up stairs, heading south, nothing to read.
   TRV_FieldFloor* OnFirstFloor() {
     CGameView& view = View();
-    TRV_RecordField* memory = nullptr;
-    TRV_FieldFloor* floor = view.m_data.LoadFloor(0, &memory);
-    EXPECT_NE(floor, nullptr);
-    view.m_floor = view.m_data.m_floor = floor;
-    view.m_mapMemory = view.m_data.m_mapMemory = memory;
-    view.m_data.m_currentFloor = 0;
+    TRV_FieldFloor* floor = LoadFirstFloor(view);
     view.m_data.m_position.m_gridPos.m_heading = HeadingSouth;
     Quiet();
     return floor;

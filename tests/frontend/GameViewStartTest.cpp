@@ -52,12 +52,8 @@ TEST_F(GameViewTest, ASavedGameIsLoadedWithoutQuestionsOrGuidance) {
 
 TEST_F(GameViewTest, AGameSavedOnAFloorComesBackOnItWithItsSurroundingsRecorded) {
   CGameView& view = View();
-  TRV_RecordField* memory = nullptr;
-  TRV_FieldFloor* floor = view.m_data.LoadFloor(0, &memory);
+  TRV_FieldFloor* floor = LoadFirstFloor(view);
   ASSERT_NE(floor, nullptr);
-  view.m_floor = view.m_data.m_floor = floor;
-  view.m_mapMemory = view.m_data.m_mapMemory = memory;
-  view.m_data.m_currentFloor = 0;
   ASSERT_EQ(view.m_data.SaveBase(), 1);
   m_view.reset();
 

@@ -72,6 +72,16 @@ class GameViewTest : public testing::Test {
   static TRV_DLay* Cell(TRV_FieldFloor* floor, int x, int y) {
     return static_cast<TRV_DLay*>(floor->GetBlock(x, y)->m_lay);
   }
+  // Gives the view floor 0 of its game, read from its file, as the walking floor.
+  static TRV_FieldFloor* LoadFirstFloor(CGameView& view) {
+    TRV_RecordField* memory = nullptr;
+    TRV_FieldFloor* floor = view.m_data.LoadFloor(0, &memory);
+    EXPECT_NE(floor, nullptr);
+    view.m_floor = view.m_data.m_floor = floor;
+    view.m_mapMemory = view.m_data.m_mapMemory = memory;
+    view.m_data.m_currentFloor = 0;
+    return floor;
+  }
   // Stands a monster on the first n cells in row order.
   static void AddEnemies(TRV_FieldFloor* floor, int n) {
     for (int i = 0; i < n; ++i) Cell(floor, i % floor->GetWidth(), i / floor->GetWidth())->SetEnemy(new ZQV_Enemy);

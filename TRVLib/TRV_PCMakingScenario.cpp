@@ -1,0 +1,50 @@
+// TRV_PCMakingScenario and TRV_PCMakingFactor: construction, ownership and archive forms.
+#include "TRVLib/TRV_PCMakingScenario.h"
+
+#include "platform/afx/CArchive.h"
+#include "TRVLib/TRV_EventPointClass.h"
+
+IMPLEMENT_SERIAL(TRV_PCMakingFactor, CObArray, 1)
+IMPLEMENT_SERIAL(TRV_PCMakingScenario, CObArray, 1)
+
+TRV_PCMakingFactor::TRV_PCMakingFactor() { m_firstFormula.SetFormula("1"); }
+
+TRV_PCMakingFactor::~TRV_PCMakingFactor() {
+  RemoveAll();
+  delete m_pEventPoint;
+}
+
+void TRV_PCMakingFactor::Serialize(CArchive& ar) {
+  CObArray::Serialize(ar);
+  if (ar.IsStoring()) {
+    ar << m_name;
+    ar.WriteObject(m_pEventPoint);
+    ar << m_nValue;
+  } else {
+    ar >> m_name;
+    delete m_pEventPoint;
+    m_pEventPoint = nullptr;
+    m_pEventPoint = ar.ReadOwnedObject(EventPointClass());
+    ar >> m_nValue;
+  }
+  m_firstFormula.Serialize(ar);
+  m_secondFormula.Serialize(ar);
+}
+
+TRV_PCMakingScenario::~TRV_PCMakingScenario() { DeleteFactors(); }
+
+void TRV_PCMakingScenario::DeleteFactors() {
+  for (INT_PTR i = 0; i < GetSize(); ++i) delete GetAt(i);
+  RemoveAll();
+}
+
+void TRV_PCMakingScenario::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    CObArray::Serialize(ar);
+    ar << m_name << m_nValue;
+    return;
+  }
+  DeleteFactors();
+  SerializeOwned(ar, RUNTIME_CLASS(TRV_PCMakingFactor));
+  ar >> m_name >> m_nValue;
+}

@@ -1,0 +1,48 @@
+// TRV_PCMakingScenario and TRV_PCMakingFactor: the records from which a character is made.
+#pragma once
+
+#include "platform/afx/CObArray.h"
+#include "platform/afx/CString.h"
+#include "TRVLib/TRV_StatusObForm.h"
+
+class CArchive;
+
+// A list of objects that the factor refers to (not owned), a name, two formulas, an event
+// point of its own and an int.  The framework keeps and archives them; nothing reads them.
+class TRV_PCMakingFactor : public CObArray {
+  DECLARE_SERIAL(TRV_PCMakingFactor)
+
+ public:
+  TRV_PCMakingFactor();
+  // Frees the list without deleting its objects, and deletes the event point.
+  ~TRV_PCMakingFactor() override;
+  // The list (count, then each object as a reference), the name, the event point (an owned
+  // object of the script machinery's event-point class), the int, the first formula's text,
+  // the second formula's text (formulas are translated again on loading).
+  void Serialize(CArchive& ar) override;
+
+  CString m_name;
+  TRV_StatusObForm m_firstFormula;   // "1" when made
+  TRV_StatusObForm m_secondFormula;  // empty when made
+  // TODO: typed as TRV_EventPoint when the script machinery lands.
+  CObject* m_pEventPoint = nullptr;  // owned
+  int m_nValue = 0;
+};
+
+// The factors in order, owned; then a name and an int.
+class TRV_PCMakingScenario : public CObArray {
+  DECLARE_SERIAL(TRV_PCMakingScenario)
+
+ public:
+  TRV_PCMakingScenario() = default;
+  // Deletes every factor.
+  ~TRV_PCMakingScenario() override;
+  // The factors (count, then each as an object), the name, the int.  Loading deletes the
+  // factors held before; anything but a factor (or null) raises CArchiveException.
+  void Serialize(CArchive& ar) override;
+
+  void DeleteFactors();
+
+  CString m_name;
+  int m_nValue = 1;
+};

@@ -1,0 +1,67 @@
+// TRV_Service, the creature stock and the character-making service: ownership and archive forms.
+#include "TRVLib/TRV_Service.h"
+
+#include <unordered_set>
+
+#include "platform/afx/CArchive.h"
+#include "platform/afx/CException.h"
+#include "TRVLib/TRV_GenerateObject.h"
+
+IMPLEMENT_SERIAL(TRV_Service, TRV_Object, 1)
+IMPLEMENT_SERIAL(TRV_StockCreService, TRV_Service, 1)
+IMPLEMENT_SERIAL(TRV_PCMakingService, TRV_Service, 1)
+
+TRV_StockCreService::~TRV_StockCreService() { DeleteCreatures(); }
+
+void TRV_StockCreService::DeleteCreatures() {
+  // A creature put in twice by hand is still deleted once.
+  std::unordered_set<CObject*> deleted;
+  for (INT_PTR i = 0; i < m_creatures.GetSize(); ++i) {
+    if (deleted.insert(m_creatures[i]).second) delete m_creatures[i];
+  }
+  m_creatures.RemoveAll();
+}
+
+void TRV_StockCreService::Serialize(CArchive& ar) {
+  TRV_Service::Serialize(ar);
+  SerializeContents(ar);
+}
+
+void TRV_StockCreService::SerializeContents(CArchive& ar) {
+  if (ar.IsStoring()) {
+    m_creatures.Serialize(ar);
+    return;
+  }
+  DeleteCreatures();
+  m_creatures.SerializeOwned(ar, RUNTIME_CLASS(TRV_GenerateObject));
+  for (INT_PTR i = 0; i < m_creatures.GetSize(); ++i) {
+    if (!m_creatures[i]) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+  }
+}
+
+int TRV_StockCreService::AddCreature(TRV_GenerateObject* pCreature) {
+  if (!pCreature) return -1;
+  for (INT_PTR i = 0; i < m_creatures.GetSize(); ++i) {
+    if (m_creatures[i] == pCreature) return -1;
+  }
+  return static_cast<int>(m_creatures.Add(pCreature));
+}
+
+int TRV_StockCreService::RemoveCreature(CObject* pCreature) {
+  int nRemoved = 0;
+  for (INT_PTR i = m_creatures.GetSize() - 1; i >= 0; --i) {
+    if (m_creatures[i] != pCreature) continue;
+    m_creatures.RemoveAt(i);
+    ++nRemoved;
+  }
+  return nRemoved;
+}
+
+void TRV_PCMakingService::Serialize(CArchive& ar) {
+  TRV_Service::Serialize(ar);
+  if (ar.IsStoring())
+    ar.WriteObject(m_pStock);
+  else
+    ar >> m_pStock;
+  m_scenario.Serialize(ar);
+}

@@ -1,0 +1,63 @@
+// TRV_Service: the named services that scripts refer to, the creature stock and the
+// character-making service with its scenario.
+#pragma once
+
+#include "platform/afx/CObArray.h"
+#include "TRVLib/TRV_Object.h"
+#include "TRVLib/TRV_PCMakingScenario.h"
+
+class CArchive;
+
+// A named world object.  Serialize is the name (TRV_Object's form).
+class TRV_Service : public TRV_Object {
+  DECLARE_SERIAL(TRV_Service)
+
+ public:
+  TRV_Service() = default;
+  ~TRV_Service() override = default;
+  // Archives the service's contents without its name; nothing in the base.
+  virtual void SerializeContents(CArchive& ar) {}
+};
+
+// The creatures kept in stock, not in the party.  The stock owns them: each is held once,
+// deleted with the stock, and handed over (not deleted) when taken out of it.
+// TODO: the creatures become TRV_Creature (and are read as such) when the creature classes land.
+class TRV_StockCreService : public TRV_Service {
+  DECLARE_SERIAL(TRV_StockCreService)
+
+ public:
+  TRV_StockCreService() = default;
+  // Deletes every creature.
+  ~TRV_StockCreService() override;
+  // The name, then SerializeContents.
+  void Serialize(CArchive& ar) override;
+  // The creatures: count, then each as an object.  Loading deletes the creatures held
+  // before and takes ownership of those read; null, an object of another class, or one that
+  // an earlier part of the archive already holds, raises CArchiveException.
+  void SerializeContents(CArchive& ar) override;
+
+  // Takes ownership of a non-null creature not held yet; answers its index, else -1.
+  int AddCreature(TRV_GenerateObject* pCreature);
+  // Takes every slot holding the creature out without deleting it; answers the slots removed.
+  int RemoveCreature(CObject* pCreature);
+  int GetCreatureCount() const { return static_cast<int>(m_creatures.GetSize()); }
+  void DeleteCreatures();
+
+  CObArray m_creatures;  // TRV_GenerateObject, owned, in stock order
+};
+
+// Makes characters by a scenario of factors; the made character goes into the stock.
+class TRV_PCMakingService : public TRV_Service {
+  DECLARE_SERIAL(TRV_PCMakingService)
+
+ public:
+  TRV_PCMakingService() = default;
+  // The factors go with the embedded scenario, which alone owns them.
+  ~TRV_PCMakingService() override = default;
+  // The name, the stock as an object reference (read as a stock service), then the
+  // scenario's own form.
+  void Serialize(CArchive& ar) override;
+
+  TRV_PCMakingScenario m_scenario;
+  TRV_StockCreService* m_pStock = nullptr;  // not owned
+};
