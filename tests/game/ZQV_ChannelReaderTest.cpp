@@ -67,8 +67,9 @@ const Row kMessages[] = {
     {"floor occupants again, the class by its index", ChannelLoggedIn, Occupants},
 };
 
-// Each message of one stream, cut at every length: a cut one is not yet whole and leaves the
-// archive where it was; the whole one is, and reading it for real ends where the look did.
+// Each message of one stream, cut at every length: a cut one is not yet whole, leaves the
+// archive where it was and says how far to wait; the whole one is, and reading it for real
+// ends where the look did.
 TEST(ZQV_ChannelReaderTest, EveryCutMessageWaitsAndEveryWholeOneReadsToItsEnd) {
   std::vector<std::function<void(CArchive&)>> writers;
   for (const Row& row : kMessages) writers.push_back(row.write);
@@ -87,6 +88,10 @@ TEST(ZQV_ChannelReaderTest, EveryCutMessageWaitsAndEveryWholeOneReadsToItsEnd) {
       ASSERT_EQ(ar.GetLoadMark().nPosition, start) << row.what << " cut at " << cut << ": the look takes nothing";
       if (cut < ends[m]) {
         EXPECT_EQ(result, ZQV_ChannelReader::Incomplete) << row.what << " cut at " << cut;
+        // The length to wait for: more than there is, and never past the message's end (a
+        // channel would then wait for bytes its peer never sends).
+        EXPECT_GT(end, cut) << row.what;
+        EXPECT_LE(end, ends[m]) << row.what << " cut at " << cut;
         break;
       }
       ASSERT_EQ(result, ZQV_ChannelReader::Complete) << row.what << " cut at " << cut;
