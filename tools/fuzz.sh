@@ -22,7 +22,6 @@ mkdir -p "$corpus/game" "$corpus/floor" "$corpus/channel" "$work" "$build/artifa
 "$build/tests/fuzz/channel_fuzz_seeds" "$corpus/channel"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
-export LSAN_OPTIONS=suppressions=$root/tests/fuzz/lsan.supp
 for target in game_file floor_file channel; do
   kind=${target%_file}
   echo "fuzz: ${target}_fuzz for ${seconds}s"
