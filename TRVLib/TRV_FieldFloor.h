@@ -50,6 +50,8 @@ class TRV_FieldFloor : public TRV_GenerateObject {
   int WrapX(int x) const { return WrapValue(x, m_width); }
   int WrapY(int y) const { return WrapValue(y, m_height); }
   static int WrapValue(int v, int size) {
+    // Most lookups are already inside: they skip the division.
+    if (v >= 0 && v < size) return v;
     const int r = v % size;
     return r < 0 ? r + size : r;
   }
