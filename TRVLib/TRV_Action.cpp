@@ -2,7 +2,7 @@
 #include "TRVLib/TRV_Action.h"
 
 #include "platform/afx/CArchive.h"
-#include "TRVLib/TRV_EventPointClass.h"
+#include "TRVLib/TRV_EventPoint.h"
 #include "TRVLib/TRV_SharedObjects.h"
 
 IMPLEMENT_SERIAL(TRV_Action, TRV_Object, 1)
@@ -22,7 +22,7 @@ void TRV_Action::Serialize(CArchive& ar) {
     for (int& value : m_nValues) ar >> value;
     TRV_ReleaseShared(m_pEventPoint);
     m_pEventPoint = nullptr;
-    m_pEventPoint = TRV_ReadShared(ar, EventPointClass());
+    m_pEventPoint = static_cast<TRV_EventPoint*>(TRV_ReadShared(ar, RUNTIME_CLASS(TRV_EventPoint)));
   }
   for (TRV_StatusObForm& formula : m_formulas) formula.Serialize(ar);
 }

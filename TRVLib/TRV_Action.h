@@ -4,6 +4,8 @@
 #include "TRVLib/TRV_Object.h"
 #include "TRVLib/TRV_StatusObForm.h"
 
+class TRV_EventPoint;
+
 // The framework stores and saves the numbers and formulas and gives them no meaning.
 // An action belongs to whoever made it; the objects and generators that list it share it
 // and never delete it, except that an action an archive made while loading them belongs
@@ -25,5 +27,5 @@ class TRV_Action : public TRV_Object {
 
   int m_nValues[kValueCount] = {0, 0, 0, 0};
   TRV_StatusObForm m_formulas[kFormulaCount];
-  CObject* m_pEventPoint = nullptr;  // a TRV_EventPoint of the script machinery; not owned
+  TRV_EventPoint* m_pEventPoint = nullptr;  // not owned
 };

@@ -2,21 +2,11 @@
 #include "TRVLib/TRV_Block.h"
 
 #include "platform/afx/CArchive.h"
+#include "TRVLib/TRV_EventPoint.h"
 #include "TRVLib/TRV_Lay.h"
 #include "TRVLib/TRV_Threshold.h"
 
 IMPLEMENT_SERIAL(TRV_Block, CObject, 1)
-
-namespace {
-
-// The event point's class belongs to the script machinery; until it is registered no stored
-// event point can be of the right class.
-const CRuntimeClass* EventPointClass() {
-  static const CRuntimeClass* cls = CRuntimeClass::FromName("TRV_EventPoint");
-  return cls;
-}
-
-}  // namespace
 
 TRV_Block::~TRV_Block() {
   delete m_north;
@@ -53,11 +43,5 @@ void TRV_Block::Serialize(CArchive& ar) {
   m_north = ar.ReadOwned<TRV_Threshold>();
   m_west = ar.ReadOwned<TRV_Threshold>();
   m_lay = ar.ReadOwned<TRV_Lay>();
-  if (const CRuntimeClass* cls = EventPointClass()) {
-    m_eventPoint = ar.ReadObject(cls);
-  } else {
-    WORD tag = 0;
-    ar >> tag;
-    if (tag != 0) AfxThrowArchiveException(CArchiveException::badClass, ar.m_strFileName);
-  }
+  ar >> m_eventPoint;
 }

@@ -5,6 +5,7 @@
 
 class TRV_Threshold;
 class TRV_Lay;
+class TRV_EventPoint;
 
 class TRV_Block : public CObject {
   DECLARE_SERIAL(TRV_Block)
@@ -19,13 +20,14 @@ class TRV_Block : public CObject {
   // Sets all four references to null without deleting anything.
   void Detach();
   // Writes north edge, west edge, lay and event point as object references. Loading refuses
-  // an edge or lay tag that points back at an object already read: each has one owner.
+  // an edge or lay tag that points back at an object already read: each has one owner, and
+  // an event point of any class but TRV_EventPoint.
   void Serialize(CArchive& ar) override;
 
   TRV_Threshold* m_north = nullptr;  // owned; null is an open side
   TRV_Threshold* m_west = nullptr;   // owned
   TRV_Lay* m_lay = nullptr;          // owned
-  // Event point of the script machinery, referenced only (never deleted with the cell).
+  // Event point, referenced only (never deleted with the cell).
   // Nothing in the maze world sets one.
-  CObject* m_eventPoint = nullptr;
+  TRV_EventPoint* m_eventPoint = nullptr;
 };

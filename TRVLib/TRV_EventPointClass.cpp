@@ -1,9 +1,6 @@
-// EventPointClass: the event-point class record, or its stand-in while none is registered.
+// EventPointClass: the event-point class record.
 #include "TRVLib/TRV_EventPointClass.h"
 
-const CRuntimeClass* EventPointClass() {
-  static const CRuntimeClass standIn = {"TRV_EventPoint", 0, 0xFFFF, nullptr,
-                                        RUNTIME_CLASS(CObject)};
-  static const CRuntimeClass* cls = CRuntimeClass::FromName("TRV_EventPoint");
-  return cls ? cls : &standIn;
-}
+#include "TRVLib/TRV_EventPoint.h"
+
+const CRuntimeClass* EventPointClass() { return RUNTIME_CLASS(TRV_EventPoint); }

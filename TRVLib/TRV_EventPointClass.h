@@ -3,6 +3,5 @@
 
 #include "platform/afx/CObject.h"
 
-// The registered "TRV_EventPoint" class of the script machinery.  Until it is registered,
-// a stand-in from which no stored class derives, so only a null reference loads.
+// The class of TRV_EventPoint, for readers that hold an event point as a plain object.
 const CRuntimeClass* EventPointClass();

@@ -2,7 +2,7 @@
 #include "TRVLib/TRV_PCMakingScenario.h"
 
 #include "platform/afx/CArchive.h"
-#include "TRVLib/TRV_EventPointClass.h"
+#include "TRVLib/TRV_EventPoint.h"
 #include "TRVLib/TRV_SharedObjects.h"
 
 IMPLEMENT_SERIAL(TRV_PCMakingFactor, CObArray, 1)
@@ -34,7 +34,7 @@ void TRV_PCMakingFactor::Serialize(CArchive& ar) {
     ar >> m_name;
     TRV_ReleaseShared(m_pEventPoint);
     m_pEventPoint = nullptr;
-    m_pEventPoint = TRV_ReadShared(ar, EventPointClass());
+    m_pEventPoint = static_cast<TRV_EventPoint*>(TRV_ReadShared(ar, RUNTIME_CLASS(TRV_EventPoint)));
     ar >> m_nValue;
   }
   m_firstFormula.Serialize(ar);

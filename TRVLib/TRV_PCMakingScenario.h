@@ -5,6 +5,8 @@
 #include "platform/afx/CString.h"
 #include "TRVLib/TRV_StatusObForm.h"
 
+class TRV_EventPoint;
+
 class CArchive;
 
 // A list of objects that the factor refers to, a name, two formulas, an event point and an
@@ -19,7 +21,7 @@ class TRV_PCMakingFactor : public CObArray {
   // Releases its shares of the listed objects and the event point; deletes none itself.
   ~TRV_PCMakingFactor() override;
   // The list (count, then each object as a reference), the name, the event point (a
-  // reference read as the script machinery's event-point class), the int, the first
+  // reference read as a TRV_EventPoint), the int, the first
   // formula's text, the second formula's text (formulas are translated again on loading).
   void Serialize(CArchive& ar) override;
 
@@ -29,8 +31,7 @@ class TRV_PCMakingFactor : public CObArray {
   CString m_name;
   TRV_StatusObForm m_firstFormula;   // "1" when made
   TRV_StatusObForm m_secondFormula;  // empty when made
-  // TODO: typed as TRV_EventPoint when the script machinery lands.
-  CObject* m_pEventPoint = nullptr;  // not owned
+  TRV_EventPoint* m_pEventPoint = nullptr;  // not owned
   int m_nValue = 0;
 };
 

@@ -13,6 +13,8 @@ namespace afx {
 // one sequence: seed 1 gives 41, 18467, 6334, 26500, 19169.
 void CrtSrand(unsigned int seed);
 int CrtRand();
+// The calling thread's state; CrtSrand of it puts the sequence back where it was.
+unsigned int CrtRandState();
 
 }  // namespace afx
 

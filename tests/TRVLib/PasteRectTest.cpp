@@ -3,15 +3,13 @@
 
 #include <memory>
 
+#include "TRVLib/TRV_EventPoint.h"
 #include "TRVLib/TRV_FieldDigger.h"
 #include "TRVLib/TRV_FieldFloor.h"
 #include "TRVLib/TRV_Lay.h"
 #include "TRVLib/TRV_Threshold.h"
 
 namespace {
-
-// Stands for an event point shared between cells; a paste must never delete it.
-class SharedEvent : public CObject {};
 
 // A 3 x 3 source whose north edges are doors and west edges walls, each lay numbered by its
 // cell index, pasted into a 5 x 5 plain target.
@@ -31,7 +29,7 @@ class PasteRect : public ::testing::Test {
 
   std::unique_ptr<TRV_FieldFloor> m_source;
   std::unique_ptr<TRV_FieldFloor> m_target;
-  SharedEvent m_event;
+  TRV_EventPoint m_event;  // shared between cells; a paste must never delete it
 };
 
 TEST_F(PasteRect, NoFlagsDropsLaysAndEventPointsOnly) {

@@ -10,6 +10,7 @@
 #include "TrvArchiveBytes.h"
 #include "platform/afx/CException.h"
 #include "TRVLib/TRV_ActionObject.h"
+#include "TRVLib/TRV_EventPoint.h"
 #include "TRVLib/TRV_PCMakingScenario.h"
 #include "TRVLib/TRV_Service.h"
 #include "TRVLib/TRV_SharedObjects.h"
@@ -219,20 +220,30 @@ TEST_F(ServiceTest, TheMakingServiceDeletesItsFactorsOnce) {
 }
 
 TEST_F(ServiceTest, AFactorsEventPointBelongsElsewhere) {
-  std::unique_ptr<StockedCreature> point(NewCreature("event"));
+  auto point = std::make_unique<TRV_EventPoint>();
+  point->SetName("event");
   {
     TRV_PCMakingFactor factor;
     factor.m_pEventPoint = point.get();
   }
-  EXPECT_EQ(g_stockedDeleted, 0) << "an event point made elsewhere is not the factor's";
-  // No event-point class is registered: only a missing event point loads, and a stored
-  // object of another class fails the load without leaking it.
+  EXPECT_EQ(TRV_SharedCount(point.get()), 0) << "an event point made elsewhere is not the factor's";
   TRV_PCMakingFactor stored;
   stored.m_pEventPoint = point.get();
-  const Bytes bytes = SerializedBytes(stored);
+  {
+    TRV_PCMakingFactor loaded;
+    LoadSerialized(loaded, SerializedBytes(stored));
+    ASSERT_NE(loaded.m_pEventPoint, nullptr);
+    EXPECT_EQ(loaded.m_pEventPoint->GetName(), "event");
+    EXPECT_EQ(TRV_SharedCount(loaded.m_pEventPoint), 1) << "the loaded one goes with the factor";
+  }
+  stored.m_pEventPoint = nullptr;
+  // A stored object of another class fails the load without leaking it.
+  std::unique_ptr<StockedCreature> creature(NewCreature("event"));
+  const Bytes bytes = ArchiveBytes().Count(0).Text("").Append(WrittenObjectBytes(creature.get()));
   TRV_PCMakingFactor loaded;
   EXPECT_THROW(LoadSerialized(loaded, bytes), CArchiveException);
   EXPECT_EQ(loaded.m_pEventPoint, nullptr);
+  EXPECT_EQ(g_stockedDeleted, 0);
 }
 
 TEST_F(ServiceTest, EveryTruncationRaises) {

@@ -41,6 +41,8 @@ inline constexpr std::array kFrameworkClassNames = {
     "TRV_Door",
     "TRV_Dungeon",
     "TRV_Enemy",
+    "TRV_Event",
+    "TRV_EventPoint",
     "TRV_FieldDigger",
     "TRV_FieldFloor",
     "TRV_Font",
