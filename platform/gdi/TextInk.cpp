@@ -24,8 +24,16 @@ QHash<QString, Value>& Store() {
 std::shared_ptr<const TextInk::Line> TextInk::Of(const QFont& font, const QString& text) {
   auto& lines = Store<std::shared_ptr<const Line>>();
   const QString key = Key(font, text);
-  if (const auto it = lines.constFind(key); it != lines.constEnd()) return *it;
-  if (lines.size() >= kMaxEntries) lines.clear();
+  // A text seen for the first time is only noted (and drawn by QPainter): rendering it
+  // apart pays only for texts that come back.
+  const auto it = lines.constFind(key);
+  if (it == lines.constEnd()) {
+    if (lines.size() >= kMaxEntries) lines.clear();
+    static const auto unseen = std::make_shared<const Line>();
+    lines.insert(key, unseen);
+    return unseen;
+  }
+  if ((*it)->usable || (*it)->rendered) return *it;
   auto line = std::make_shared<const Line>(Render(font, text));
   lines.insert(key, line);
   return line;
@@ -41,6 +49,7 @@ int TextInk::Advance(const QFont& font, const QFontMetrics& metrics, const QStri
 
 TextInk::Line TextInk::Render(const QFont& font, const QString& text) {
   Line line;
+  line.rendered = true;
   const QFontMetrics metrics(font);
   // Room well beyond the glyphs' own box on every side: ink that touches the edge might
   // have been cut, and such a line is not kept.

@@ -19,10 +19,12 @@ class TextInk {
     // False when the text's pixels are not all either ink or nothing (they would then
     // depend on what lies underneath); the caller draws it with QPainter then.
     bool usable = false;
+    bool rendered = false;  // false: the text was not rendered apart (yet)
     std::vector<Span> spans;
   };
 
-  // The ink QPainter leaves for text drawn at an integer origin without antialiasing;
+  // The ink QPainter leaves for text drawn at an integer origin without antialiasing, from
+  // the second request for the same font and text on (the first answers an unusable line);
   // shared, so that it outlives the store's own emptying.
   static std::shared_ptr<const Line> Of(const QFont& font, const QString& text);
   // metrics.horizontalAdvance(text), metrics being those of font.
