@@ -93,39 +93,6 @@ const LPCSTR AntiqueCategoryNames[4] = {"壷", "楽器", "絵画", "彫刻"};
 const LPCSTR LevelWordsEnglish[LevelWordCount] = {"Normal", "Fine", "Excellent", "Norble", "Royal", "Deity"};
 const LPCSTR LevelWordsJapanese[LevelWordCount] = {"ノーマル", "ファイン", "エクセレント", "ノーブル", "ロイヤル", "デイティ"};
 
-namespace {
-
-struct DescriptionText {
-  UINT id;
-  LPCSTR text;
-};
-
-const DescriptionText kDescriptionTexts[] = {
-    {192, "近接武器。\n\n刀身が短く、そこそこの刃渡りを持つ直刀。\n\nダメージは小さいが、命中率が高い。反撃可能。壊れない。"},
-    {193, "近接武器。刀身は長く、堅いものに当たると折れそうなくらい細い直刀。突いて使用する。この世界では標準的な剣で、それほど力が無くても扱える。\n\n命中率がそこそこ高い。"},
-    {194, "近接武器。\n\n片刃で短いが重く、破壊力重視の戦闘用斧。\n\n威力は大きいが命中率が低い。硬い装甲対策に。"},
-    {195, "シルバーソード"},
-    {196, "近接武器。五本の第三関節にはめて、拳で殴って使用する金属製ナックル。\n\nダメージは小さく、命中率そこそこ、反撃可能。\n\n命中すると、敵を奧へ吹っ飛ばす特殊能力がある。"},
-    {197, "ですアックス"},
-    {198, "ブラッドホーン"},
-    {199, "エクソシストメイス"},
-    {200, "フレームスピア"},
-    {201, "エクス仮あー"},
-    {202, "宝剣レムリス"},
-    {212, "間接武器。射程２。\n\n金属と革であしらえた手動の投石用具。矢が不要。\n\nダメージは小さく、命中率は高い。壊れない。"},
-    {213, "間接武器。射程３。\n\n三日月形の竿に一本の弦を張った短弓。\n\nダメージはそこそこで、命中率もそこそこ高い。"},
-    {214, "間接武器。射程６。\n\n長大な射程を持ち、ダメージの大きい矢の発射装置。命中率は低め。\n\n一発放つごとに矢の装填が必要。スペースキーにて。"},
-    {215, "アイス棒"},
-    {216, "間接武器。射程３。ダメージはそこそこ高い。\n\n一回で５本の矢を放つ発射装置。使用には一回ごとに事前の装填が必要。\n\n５本以上の矢が残っていないと装填できない。"},
-    {217, "ドラゴンハンター"},
-    {218, "クレセント"},
-    {219, "ロングスター"},
-    {220, "蝶針弓"},
-    {221, "ハイパーランサー"},
-};
-
-}  // namespace
-
 const ZQV_TreasureDef* GetJewelDef(int index) {
   return index >= 0 && index < JewelCount ? &JewelTable[index] : nullptr;
 }
@@ -165,11 +132,4 @@ LPCSTR GetLevelWordEnglish(int level) {
 
 LPCSTR GetLevelWordJapanese(int level) {
   return level >= 0 && level < LevelWordCount ? LevelWordsJapanese[level] : "";
-}
-
-LPCSTR GetItemDescriptionText(UINT nID) {
-  for (const DescriptionText& entry : kDescriptionTexts) {
-    if (entry.id == nID) return entry.text;
-  }
-  return nullptr;
 }

@@ -104,7 +104,3 @@ LPCSTR GetSupplyName(int supply);
 int GetSupplyPrice(int supply);
 LPCSTR GetLevelWordEnglish(int level);
 LPCSTR GetLevelWordJapanese(int level);
-
-// The description texts of the weapons and bows (string-table numbers 192 to 202 and
-// 212 to 221), or null for any other number.
-LPCSTR GetItemDescriptionText(UINT nID);

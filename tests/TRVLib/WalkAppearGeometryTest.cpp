@@ -399,6 +399,54 @@ TEST_F(WalkGeometry, FloorlessViewOnlyFills) {
   EXPECT_TRUE(m_canvas.Calls("Rectangle").empty());
 }
 
+struct SideCellRow {
+  int x, y;
+  const char* tint;    // the floor polygon
+  const char* sprite;  // the sprite rectangle, empty for none
+  const char* what;
+};
+
+// Open 5 x 6 floor, viewer at (2, 5) looking north, two side cells each way. With far frame R
+// and near frame N of a depth (fw, nw their widths), side cell n has its face R moved by n·fw,
+// its floor's near corners N moved by n·nw, and every sprite is its face scaled to
+// (fw + nw) / 2, centre and aspect kept.
+TEST_F(WalkGeometry, SideFloorsAndSpritesFollowTheNearAndFarWidths) {
+  Open(5, 6);
+  m_view.m_sideCells = 2;
+  Draw();
+  const std::vector<SideCellRow> rows = {
+      // Depth 1: R = (188,188,412,412), N = (75,75,525,525), fw 224, nw 450, sprites 337 wide.
+      {2, 4, "(188,412)(412,412)(525,525)(75,525)", "(132,132,468,468)", "depth 1 centre"},
+      {1, 4, "(-36,412)(188,412)(75,525)(-375,525)", "(-92,132,244,468)", "depth 1 left n = 1"},
+      {0, 4, "(-260,412)(-36,412)(-375,525)(-825,525)", "(-316,132,20,468)", "depth 1 left n = 2"},
+      {3, 4, "(412,412)(636,412)(975,525)(525,525)", "(356,132,692,468)", "depth 1 right n = 1"},
+      {4, 4, "(636,412)(860,412)(1425,525)(975,525)", "(580,132,916,468)", "depth 1 right n = 2"},
+      // Depth 2: R = (244,244,356,356), N = (188,188,412,412), fw 112, nw 224, sprites 168 wide.
+      {2, 3, "(244,356)(356,356)(412,412)(188,412)", "(216,216,384,384)", "depth 2 centre"},
+      {1, 3, "(132,356)(244,356)(188,412)(-36,412)", "(104,216,272,384)", "depth 2 left n = 1"},
+      {0, 3, "(20,356)(132,356)(-36,412)(-260,412)", "(-8,216,160,384)", "depth 2 left n = 2"},
+      {3, 3, "(356,356)(468,356)(636,412)(412,412)", "(328,216,496,384)", "depth 2 right n = 1"},
+      {4, 3, "(468,356)(580,356)(860,412)(636,412)", "(440,216,608,384)", "depth 2 right n = 2"},
+      // Depth 3: R = (272,272,328,328), N = (244,244,356,356), fw 56, nw 112, sprites 84 wide.
+      {2, 2, "(272,328)(328,328)(356,356)(244,356)", "(258,258,342,342)", "depth 3 centre"},
+      {1, 2, "(216,328)(272,328)(244,356)(132,356)", "(202,258,286,342)", "depth 3 left n = 1"},
+      {4, 2, "(384,328)(440,328)(580,356)(468,356)", "(370,258,454,342)", "depth 3 right n = 2"},
+      // Depth 0: N is the eye frame (-150,-150,750,750), nw 900; no sprites in the viewer's row.
+      {1, 5, "(-375,525)(75,525)(-150,750)(-1050,750)", "", "depth 0 left n = 1"},
+      {4, 5, "(975,525)(1425,525)(2550,750)(1650,750)", "", "depth 0 right n = 2"},
+  };
+  for (const SideCellRow& row : rows) {
+    std::string tint, sprite;
+    for (const WalkCall& c : m_canvas.m_calls) {
+      if (c.x != row.x || c.y != row.y) continue;
+      if (c.op == "Tint") tint = Str(c.points);
+      if (c.op == "Cell") sprite = Str(c.rect);
+    }
+    EXPECT_EQ(tint, row.tint) << row.what;
+    EXPECT_EQ(sprite, row.sprite) << row.what;
+  }
+}
+
 struct ScaleRow {
   RECT in;
   int width;

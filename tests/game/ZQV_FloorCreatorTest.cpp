@@ -11,6 +11,8 @@ using game_test::LayOf;
 
 class FloorCreatorTest : public ::testing::Test {
  protected:
+  // The version is the game file's, left by whichever test loaded one last.
+  void SetUp() override { ZQV_FloorCreator::SetGameFileVersion(0); }
   void TearDown() override { ZQV_FloorCreator::SetGameFileVersion(0); }
 
   static void Fill(ZQV_FloorCreator& c) {
@@ -43,7 +45,6 @@ TEST_F(FloorCreatorTest, ConstructedDefaults) {
                 c.m_returnPoint, c.m_extra}) {
     EXPECT_EQ(v, 0);
   }
-  EXPECT_EQ(ZQV_FloorCreator::GetGameFileVersion(), 0) << "no game file read yet";
 }
 
 TEST_F(FloorCreatorTest, ArchiveFormIsFourteenIntsDiggerFirst) {

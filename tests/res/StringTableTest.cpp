@@ -1,7 +1,10 @@
 // The string table: its numbers, the exact texts, the reserved entries and LoadString.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/afx/Cp932.h"
 #include "res/StringTable.h"
@@ -78,6 +81,26 @@ TEST_F(StringTableTest, LongTextsBeginAndEndAsGiven) {
     ASSERT_GE(text.size(), std::string(row.ends).size()) << row.id;
     EXPECT_EQ(text.substr(text.size() - std::string(row.ends).size()), row.ends) << row.id << " ends";
   }
+}
+
+// Every number the table holds has its text compared whole: the given texts, the title, and
+// the placeholder of the reserved numbers.
+TEST_F(StringTableTest, EveryTextIsWhole) {
+  static const WholeText kGiven[] = {
+#define GIVEN(id, text) {id, text, "as given"},
+#include "StringTableTexts.inc"
+#undef GIVEN
+  };
+  std::map<UINT, std::string> want;
+  for (const WholeText& row : kGiven) want[row.id] = row.text;
+  want[128] = "Gravelorn";
+  for (auto [from, to] : {std::pair{146u, 150u}, {174u, 180u}, {185u, 191u}, {255u, 258u}}) {
+    for (UINT id = from; id <= to; ++id) want[id] = "予備";
+  }
+  std::vector<UINT> wantIds;
+  for (const auto& [id, text] : want) wantIds.push_back(id);
+  EXPECT_EQ(StringTableIds(), wantIds) << "numbers without a given text, or given texts missing";
+  for (const auto& [id, text] : want) EXPECT_EQ(Load(id), text) << id;
 }
 
 TEST_F(StringTableTest, HoldsExactlyTheGivenNumbers) {
