@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "TRVLib/TRV_FieldFloor.h"
+#include "frontend/CChannelServer.h"
 #include "game/TRV_DLay.h"
 #include "game/TRV_RecordField.h"
 #include "platform/afx/MessageBox.h"
@@ -44,6 +45,8 @@ CGameView::CGameView() {
 }
 
 CGameView::~CGameView() {
+  delete m_channelServer;
+  m_channelServer = nullptr;
   for (int channel = 0; channel < kChannelsStoppedAtEnd; ++channel) {
     if (m_sound.IsPlaying(channel)) m_sound.Stop(channel);
   }
@@ -75,7 +78,14 @@ LRESULT CGameView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     return 0;
   }
-  return CWnd::WindowProc(message, wParam, lParam);
+  switch (message) {
+    case WM_USER + 1: return OnChannelEvent(wParam, lParam);
+    case WM_USER + 2:
+    case WM_USER + 3: return OnIgnoredMessage(wParam, lParam);
+    case WM_USER + 4: return OnChannelSweep(wParam, lParam);
+    case WM_USER + 5: return OnChannelJoined(wParam, lParam);
+    default: return CWnd::WindowProc(message, wParam, lParam);
+  }
 }
 
 void CGameView::OnPaint() {

@@ -12,6 +12,8 @@
 class TRV_FieldFloor;
 class TRV_RecordField;
 class TRV_DLay;
+class CChannelServer;
+class ZQV_Channel;
 
 // The pending yes/no question of CGameView::m_prompt; 0 is none.
 enum PromptKind : int {
@@ -233,6 +235,19 @@ class CGameView : public CWnd {
 
  public:
 
+  // The remote players' channel (it runs only where a server has been put in
+  // m_channelServer, which the game never does). WM_USER + 1, sent by a channel once a
+  // whole message has arrived: 5 name, 7 and 9 token, 15 floor occupants; 1 handled, 0
+  // after a failure, which sets the channel's state to 7.
+  LRESULT OnChannelEvent(WPARAM wParam, LPARAM lParam);
+  LRESULT OnIgnoredMessage(WPARAM wParam, LPARAM lParam);  // WM_USER + 2 and + 3: 1
+  LRESULT OnChannelSweep(WPARAM wParam, LPARAM lParam);    // WM_USER + 4, posted by a failed channel
+  LRESULT OnChannelJoined(WPARAM wParam, LPARAM lParam);   // WM_USER + 5 (index, channel), posted after a login
+  // Message 5: the name (cut to 16 CP932 bytes) stored and sent to the other players (6).
+  void SetChannelName(ZQV_Channel* pChannel);
+  // Message 15: the occupants put into the cached floor and sent to the other players.
+  void RelayFloorOccupants(ZQV_Channel* pChannel);
+
   // The effect channel the next effect plays on (process-wide, not saved).
   static int NextEffectChannel() { return s_effectChannel; }
 
@@ -267,7 +282,7 @@ class CGameView : public CWnd {
   SoundManager m_sound;
   int m_musicPaused = 0;                   // 1 while a sound tag holds the music
   CString m_bgmName;                       // the file now on channel 0
-  void* m_channelServer = nullptr;         // the network channel's server; never opened
+  CChannelServer* m_channelServer = nullptr;  // the remote players' server; owned; the game makes none
 
  private:
   // The content object of the player's cell on the walking floor, or null.

@@ -145,6 +145,24 @@ ULONGLONG CArchive::GetBytesLeft() const {
   return buffered + (length > position ? length - position : 0);
 }
 
+CArchive::LoadMark CArchive::GetLoadMark() const {
+  NeedLoading();
+  return {m_pFile->GetPosition() - (m_nLim - m_nCur), m_loadArray.size()};
+}
+
+void CArchive::RewindLoad(const LoadMark& mark) {
+  NeedLoading();
+  if (mark.nMapSize == 0 || mark.nMapSize > m_loadArray.size()) Throw(CArchiveException::badIndex);
+  m_loadArray.resize(mark.nMapSize);
+  m_nCur = m_nLim = 0;
+  m_pFile->Seek(static_cast<LONGLONG>(mark.nPosition), CFile::begin);
+}
+
+void CArchive::ForgetStoredObjects() {
+  NeedStoring();
+  m_storeObjects.clear();
+}
+
 void CArchive::CheckCount(ULONGLONG nCount, UINT nMinBytesEach) const {
   if (nMinBytesEach == 0 || nCount == 0) return;
   if (nCount > ~0ULL / nMinBytesEach) Throw(CArchiveException::endOfFile);
@@ -276,8 +294,8 @@ void CArchive::WriteTag(DWORD index, bool bClass) {
 }
 
 void CArchive::WriteClass(const CRuntimeClass* pClass) {
-  auto it = m_storeMap.find(pClass);
-  if (it != m_storeMap.end()) {
+  auto it = m_storeClasses.find(pClass);
+  if (it != m_storeClasses.end()) {
     WriteTag(it->second, true);
     return;
   }
@@ -288,7 +306,7 @@ void CArchive::WriteClass(const CRuntimeClass* pClass) {
   WriteRaw(static_cast<WORD>(nameLen));
   Write(pClass->m_lpszClassName, static_cast<UINT>(nameLen));
   CheckMapCount();
-  m_storeMap.emplace(pClass, m_nMapCount++);
+  m_storeClasses.emplace(pClass, m_nMapCount++);
 }
 
 void CArchive::WriteObject(const CObject* pOb) {
@@ -297,8 +315,8 @@ void CArchive::WriteObject(const CObject* pOb) {
     WriteRaw(wNullTag);
     return;
   }
-  auto it = m_storeMap.find(pOb);
-  if (it != m_storeMap.end()) {
+  auto it = m_storeObjects.find(pOb);
+  if (it != m_storeObjects.end()) {
     WriteTag(it->second, false);
     return;
   }
@@ -306,7 +324,7 @@ void CArchive::WriteObject(const CObject* pOb) {
   if (!pClass->IsSerializable()) Throw(CArchiveException::badClass);
   WriteClass(pClass);
   CheckMapCount();
-  m_storeMap.emplace(pOb, m_nMapCount++);
+  m_storeObjects.emplace(pOb, m_nMapCount++);
   const_cast<CObject*>(pOb)->Serialize(*this);
 }
 

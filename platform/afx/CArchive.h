@@ -54,6 +54,22 @@ class CArchive {
   // Reads exactly nCount bytes or raises CArchiveException endOfFile.
   void ReadExact(void* lpBuf, UINT nCount);
 
+  // A place in a loading archive to come back to: reading a stream that arrives in pieces
+  // tries a whole message and, when its bytes have not all come, goes back to its start.
+  struct LoadMark {
+    ULONGLONG nPosition = 0;  // the archive's logical position in its file
+    std::size_t nMapSize = 0;  // entries of the object map
+  };
+  LoadMark GetLoadMark() const;
+  // Back to mark: the buffer is dropped, the file seeked to the mark and the classes and
+  // objects met since forgotten (objects read since then belong to whoever took them).
+  // The file must be seekable back to the mark.
+  void RewindLoad(const LoadMark& mark);
+  // Storing: forgets the objects written so far (classes and the index counter stay), so
+  // that an object later made at a freed address is written whole, never as a
+  // back-reference to an object of an earlier message.
+  void ForgetStoredObjects();
+
   // Bytes that a loading archive can still deliver (buffer plus rest of the file).
   ULONGLONG GetBytesLeft() const;
   // Raises CArchiveException endOfFile unless nCount elements of at least nMinBytesEach
@@ -140,6 +156,7 @@ class CArchive {
   int m_nDepth = 0;  // objects being loaded, nested
 
   DWORD m_nMapCount = 1;  // next index; shared by classes and objects
-  std::unordered_map<const void*, DWORD> m_storeMap;
+  std::unordered_map<const CRuntimeClass*, DWORD> m_storeClasses;
+  std::unordered_map<const CObject*, DWORD> m_storeObjects;
   std::vector<LoadEntry> m_loadArray;  // index 0 unused
 };
