@@ -136,6 +136,9 @@ TEST(ModalUnderWindowManagerTest, TheOwnerGetsNoKeysClicksOrCloseWhileTheDialogR
   XSession x;
   if (const std::string why = x.Start(); !why.empty()) GTEST_SKIP() << why;
   ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+  // No desktop bus: the virtual server has none, and Qt's attempt to reach one leaks.
+  ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+  ::setenv("QT_ACCESSIBILITY", "0", 1);
   int argc = 1;
   char name[] = "wnd_wm_tests";
   char* argv[] = {name, nullptr};
