@@ -23,7 +23,15 @@ void StepAhead(int& x, int& y, TRV_Heading heading, int n) {
 
 }  // namespace
 
-TRV_FieldFloor::~TRV_FieldFloor() { delete[] m_cells; }
+TRV_FieldFloor::~TRV_FieldFloor() {
+  delete[] m_cells;
+  DeleteObjects();
+}
+
+void TRV_FieldFloor::DeleteObjects() {
+  for (INT_PTR i = 0; i < m_objects.GetSize(); ++i) delete m_objects[i];
+  m_objects.RemoveAll();
+}
 
 void TRV_FieldFloor::SetSize(int width, int height, int floorNumber) {
   FreeCells();
@@ -173,6 +181,9 @@ void TRV_FieldFloor::Serialize(CArchive& ar) {
     // Not the virtual: a derived floor's own sizing must not run in the middle of a load.
     TRV_FieldFloor::SetSize(width, height, floorNumber);
     for (int i = 0; i < m_width * m_height; ++i) m_cells[i].Serialize(ar);
+    DeleteObjects();
+    m_objects.SerializeOwned(ar, RUNTIME_CLASS(CObject));
+    return;
   }
   m_objects.Serialize(ar);
 }

@@ -50,6 +50,8 @@ class TRV_FieldFloor : public TRV_GenerateObject {
   int WrapX(int x) const { return WrapValue(x, m_width); }
   int WrapY(int y) const { return WrapValue(y, m_height); }
   static int WrapValue(int v, int size) {
+    // Most lookups are already inside: they skip the division.
+    if (v >= 0 && v < size) return v;
     const int r = v % size;
     return r < 0 ? r + size : r;
   }
@@ -97,6 +99,10 @@ class TRV_FieldFloor : public TRV_GenerateObject {
   // Minus the floor number shown to the player on the game's floors.
   int m_floorNumber = 0;
   TRV_Block* m_cells = nullptr;  // owned, m_width x m_height, row-major
-  // Archived with the floor and never filled; its elements are not deleted by the floor.
+  // Archived with the floor and never filled by the game; the floor owns what a file puts
+  // there (read as owned objects, so none of them is shared with anything else).
   CObArray m_objects;
+
+ private:
+  void DeleteObjects();
 };

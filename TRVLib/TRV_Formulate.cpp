@@ -2,6 +2,7 @@
 #include "TRVLib/TRV_Formulate.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +53,39 @@ const TRV_OperatorEntry* MatchOperator(const char* p) {
 const TRV_OperatorEntry& PrefixForm(const TRV_OperatorEntry& sign) {
   return *FindOperatorToken(sign.m_text[0] == '-' ? "@-" : "@+");
 }
+
+// Calculations under way: nested ones keep the outer context and put it back.
+int theCalculationDepth = 0;
+
+// The context of the calculation under way, put back when this goes out of scope.
+class SavedContext {
+ public:
+  SavedContext()
+      : m_context(theFormulaContext),
+        m_current(FormulaCurrentObject),
+        m_random(theRandomArray.GetData(), theRandomArray.GetData() + theRandomArray.GetSize()) {}
+  ~SavedContext() {
+    theFormulaContext = m_context;
+    FormulaCurrentObject = m_current;
+    for (std::size_t i = 0; i < m_random.size() && i < static_cast<std::size_t>(theRandomArray.GetSize()); ++i)
+      theRandomArray[static_cast<INT_PTR>(i)] = m_random[i];
+  }
+  SavedContext(const SavedContext&) = delete;
+  SavedContext& operator=(const SavedContext&) = delete;
+
+ private:
+  TRV_FormulaContext m_context;
+  TRV_GenerateObject* m_current;
+  std::vector<int> m_random;
+};
+
+class CalculationDepth {
+ public:
+  CalculationDepth() { ++theCalculationDepth; }
+  ~CalculationDepth() { --theCalculationDepth; }
+  CalculationDepth(const CalculationDepth&) = delete;
+  CalculationDepth& operator=(const CalculationDepth&) = delete;
+};
 
 // One fresh draw, 0..32767, from the context's generator or else the C run-time one.
 int FormulaDraw() {
@@ -189,7 +223,17 @@ int TRV_Formulate::ReplaceName(const CString& name, int value, int exact) {
   return count;
 }
 
+int TRV_Formulate::CalculateFor(CObject* current, CMapStringToString* locals, TRV_Random* random) {
+  std::optional<SavedContext> outer;
+  if (theCalculationDepth > 0) outer.emplace();
+  SetFormulaCurrentObject(current);
+  return Calculate(locals, random);
+}
+
 int TRV_Formulate::Calculate(CMapStringToString* locals, TRV_Random* random) {
+  std::optional<SavedContext> outer;
+  if (theCalculationDepth > 0) outer.emplace();
+  const CalculationDepth depth;
   theFormulaContext.m_locals = locals;
   theFormulaContext.m_random = random;
   for (int i = 0; i < static_cast<int>(theRandomArray.GetSize()); ++i) theRandomArray[i] = -1;

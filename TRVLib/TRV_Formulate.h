@@ -12,8 +12,10 @@ class TRV_Random;
 class TRV_GenerateObject;
 
 // Set by the running TRV_Formulate::Calculate and left set after it returns (so the locals
-// pointer outlives its table unless the caller clears it); a calculation started from
-// inside a resolver replaces them. GUI thread only.
+// pointer outlives its table unless the caller clears it). A calculation started from
+// inside another one (a resolver that calculates a formula of its own) puts the outer
+// context back when it returns: locals, generator and RND0..RND9 through Calculate, the
+// current object too through CalculateFor. GUI thread only.
 struct TRV_FormulaContext {
   CMapStringToString* m_locals = nullptr;  // not owned; null = no local variables
   TRV_Random* m_random = nullptr;          // not owned; null = the C run-time generator
@@ -21,7 +23,7 @@ struct TRV_FormulaContext {
 extern TRV_FormulaContext theFormulaContext;
 
 // The object that "THIS" and bare names of a TRV_StatusObForm refer to; not owned.
-// The caller sets it before calculating.
+// The caller sets it before calculating; it is cleared when that object is destroyed.
 extern TRV_GenerateObject* FormulaCurrentObject;
 
 // Sets FormulaCurrentObject from an object of any kind: one without the object protocol
@@ -47,6 +49,9 @@ class TRV_Formulate : public CObject {
   // Records locals and random as the context, resets RND0..RND9, and answers the value of
   // the bottom entry of the operand stack (0 for an empty token list).
   virtual int Calculate(CMapStringToString* locals, TRV_Random* random);
+  // Calculate with FormulaCurrentObject set from current (see SetFormulaCurrentObject);
+  // inside another calculation the outer current object is put back afterwards.
+  int CalculateFor(CObject* current, CMapStringToString* locals, TRV_Random* random);
   // Sets out to the operand's value; answers 1 when the text was resolved here, 0 when it
   // names nothing (an unknown name, a "#" object reference).
   virtual int ResolveOperand(int& out, const CString& text);

@@ -2,8 +2,13 @@
 #include "TRVLib/TRV_GenerateObject.h"
 
 #include "platform/afx/CArchive.h"
+#include "TRVLib/TRV_Formulate.h"
 
 IMPLEMENT_SERIAL(TRV_GenerateObject, TRV_Object, 1)
+
+TRV_GenerateObject::~TRV_GenerateObject() {
+  if (FormulaCurrentObject == this) FormulaCurrentObject = nullptr;
+}
 
 TRV_Capacity* TRV_GenerateObject::GetCapacity(const CString&) { return nullptr; }
 int TRV_GenerateObject::AddCapacity(TRV_Capacity*) { return -1; }

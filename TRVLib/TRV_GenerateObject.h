@@ -22,7 +22,8 @@ class TRV_GenerateObject : public TRV_Object {
 
  public:
   TRV_GenerateObject() = default;
-  ~TRV_GenerateObject() override = default;
+  // Clears FormulaCurrentObject when it is this object.
+  ~TRV_GenerateObject() override;
 
   virtual TRV_Capacity* GetCapacity(const CString& strName);
   virtual int AddCapacity(TRV_Capacity* pCapacity);

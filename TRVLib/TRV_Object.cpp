@@ -3,10 +3,14 @@
 
 #include "platform/afx/CArchive.h"
 #include "TRVLib/TRV_Reference.h"
+#include "TRVLib/TRV_SharedObjects.h"
 
 IMPLEMENT_SERIAL(TRV_Object, CObject, 1)
 
-TRV_Object::~TRV_Object() { TRV_ForgetReference(this); }
+TRV_Object::~TRV_Object() {
+  TRV_ForgetReference(this);
+  TRV_ForgetShared(this);
+}
 
 void TRV_Object::Serialize(CArchive& ar) {
   if (ar.IsStoring())

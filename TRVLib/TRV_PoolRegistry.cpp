@@ -16,9 +16,31 @@ struct Entry {
   std::uint32_t m_size;
 };
 
+// Sizes up to this have a slot in the size index; no pool is larger.
+constexpr std::size_t kIndexedSizes = 64;
+
 // Zero-initialised before any dynamic initialisation, and trivially destructible.
 Entry s_entries[TRV_PoolRegistry::kMaxPools];
 int s_count = 0;
+// Per size, 1 + the index of the first listed pool of that element size; 0 for none.
+std::uint8_t s_firstOfSize[kIndexedSizes + 1];
+// The span of every listed pool's storage, so a heap block is told apart in two tests.
+std::uintptr_t s_lowest = 0;
+std::uintptr_t s_highest = 0;
+std::size_t s_largestSize = 0;
+
+void Reindex() {
+  for (std::uint8_t& first : s_firstOfSize) first = 0;
+  s_lowest = s_highest = 0;
+  s_largestSize = 0;
+  for (int i = s_count - 1; i >= 0; --i) {
+    const Entry& entry = s_entries[i];
+    if (entry.m_size > s_largestSize) s_largestSize = entry.m_size;
+    if (entry.m_size <= kIndexedSizes) s_firstOfSize[entry.m_size] = static_cast<std::uint8_t>(i + 1);
+    if (s_lowest == s_highest || entry.m_begin < s_lowest) s_lowest = entry.m_begin;
+    if (entry.m_end > s_highest) s_highest = entry.m_end;
+  }
+}
 
 }  // namespace
 
@@ -28,6 +50,7 @@ void TRV_PoolRegistry::Attach(TRV_SmallPool* pPool) {
   auto size = static_cast<std::uint32_t>(pPool->GetElementSize());
   std::uintptr_t end = begin + static_cast<std::uintptr_t>(size) * pPool->GetBitCount();
   s_entries[s_count++] = Entry{pPool, begin, end, size};
+  Reindex();
 }
 
 void TRV_PoolRegistry::Detach(TRV_SmallPool* pPool) {
@@ -35,6 +58,7 @@ void TRV_PoolRegistry::Detach(TRV_SmallPool* pPool) {
     if (s_entries[i].m_pPool != pPool) continue;
     for (int j = i + 1; j < s_count; ++j) s_entries[j - 1] = s_entries[j];
     s_entries[--s_count] = Entry{};
+    Reindex();
     return;
   }
 }
@@ -48,14 +72,20 @@ BOOL TRV_PoolRegistry::IsAttached(const TRV_SmallPool* pPool) {
 int TRV_PoolRegistry::GetCount() { return s_count; }
 
 void* TRV_PoolRegistry::Allocate(std::size_t nSize) {
-  for (int i = 0; i < s_count; ++i) {
-    if (s_entries[i].m_size == nSize) return s_entries[i].m_pPool->Allocate();
+  if (nSize > s_largestSize) return nullptr;
+  if (nSize > kIndexedSizes) {
+    for (int i = 0; i < s_count; ++i) {
+      if (s_entries[i].m_size == nSize) return s_entries[i].m_pPool->Allocate();
+    }
+    return nullptr;
   }
-  return nullptr;
+  const int first = s_firstOfSize[nSize];
+  return first != 0 ? s_entries[first - 1].m_pPool->Allocate() : nullptr;
 }
 
 bool TRV_PoolRegistry::Release(void* p) {
   auto address = reinterpret_cast<std::uintptr_t>(p);
+  if (address < s_lowest || address >= s_highest) return false;
   for (int i = 0; i < s_count; ++i) {
     const Entry& entry = s_entries[i];
     if (address < entry.m_begin || address >= entry.m_end) continue;

@@ -20,10 +20,10 @@ ReferenceRegistry& Registry() {
   return *s_registry;
 }
 
-// Lets the root destructors skip the hash lookup while nothing has been issued.
-std::size_t s_issuedCount = 0;
-
 }  // namespace
+
+// Lets the root destructors skip the hash lookup while nothing has been issued.
+std::size_t trv_reference_detail::g_issuedCount = 0;
 
 CString FormatInt(int nValue) {
   CString text;
@@ -47,7 +47,7 @@ CString FormatReference(const CObject* pObject) {
     while (number == 0 || reg.m_byNumber.count(number) != 0) number = reg.m_nextNumber++;
     reg.m_byObject.emplace(pObject, number);
     reg.m_byNumber.emplace(number, pMutable);
-    s_issuedCount = reg.m_byObject.size();
+    trv_reference_detail::g_issuedCount = reg.m_byObject.size();
   }
   CString text;
   text.Format("#%u", static_cast<unsigned>(number));
@@ -55,18 +55,17 @@ CString FormatReference(const CObject* pObject) {
 }
 
 CObject* TRV_LookupReference(DWORD nNumber) {
-  if (nNumber == 0 || s_issuedCount == 0) return nullptr;
+  if (nNumber == 0 || trv_reference_detail::g_issuedCount == 0) return nullptr;
   ReferenceRegistry& reg = Registry();
   auto found = reg.m_byNumber.find(nNumber);
   return found == reg.m_byNumber.end() ? nullptr : found->second;
 }
 
-void TRV_ForgetReference(const CObject* pObject) {
-  if (s_issuedCount == 0) return;
+void trv_reference_detail::Forget(const CObject* pObject) {
   ReferenceRegistry& reg = Registry();
   auto found = reg.m_byObject.find(pObject);
   if (found == reg.m_byObject.end()) return;
   reg.m_byNumber.erase(found->second);
   reg.m_byObject.erase(found);
-  s_issuedCount = reg.m_byObject.size();
+  trv_reference_detail::g_issuedCount = reg.m_byObject.size();
 }

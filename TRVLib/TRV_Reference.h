@@ -1,6 +1,8 @@
 // FormatInt, FormatReference and the registry that turns reference texts back into live objects.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/afx/AfxTypes.h"
 #include "platform/afx/CObject.h"
 #include "platform/afx/CString.h"
@@ -18,5 +20,13 @@ CString FormatReference(const CObject* pObject);
 // The live object issued that number, or null (always null for 0).
 CObject* TRV_LookupReference(DWORD nNumber);
 
+namespace trv_reference_detail {
+// How many objects hold a number now; 0 lets the roots' destructors skip the registry.
+extern std::size_t g_issuedCount;
+void Forget(const CObject* pObject);
+}  // namespace trv_reference_detail
+
 // Called by the destructors of the two roots; cheap when the object was never issued a number.
-void TRV_ForgetReference(const CObject* pObject);
+inline void TRV_ForgetReference(const CObject* pObject) {
+  if (trv_reference_detail::g_issuedCount != 0) trv_reference_detail::Forget(pObject);
+}

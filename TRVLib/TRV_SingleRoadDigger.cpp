@@ -15,9 +15,22 @@ namespace {
 constexpr int kMainMark = LayMarkDug | LayMarkMainRoad | LayMarkVisited;  // 11
 constexpr int kSideMark = LayMarkDug | LayMarkVisited;                    // 9
 
+// A wall already there stays: edges hold no data, so a new one would be the same.
 void ReplaceWithWall(TRV_Threshold** slot) {
+  if (*slot && (*slot)->GetRuntimeClass() == RUNTIME_CLASS(TRV_Wall)) return;
   delete *slot;
   *slot = new TRV_Wall;
+}
+
+// The cell's lay as a new TRV_Lay would be; a plain lay is reset where it is.
+void ResetLay(TRV_Lay*& lay) {
+  if (lay && lay->GetRuntimeClass() == RUNTIME_CLASS(TRV_Lay)) {
+    lay->m_mark = 0;
+    lay->m_number = 0;
+    return;
+  }
+  delete lay;
+  lay = new TRV_Lay;
 }
 
 }  // namespace
@@ -31,8 +44,14 @@ TRV_Heading TRV_SingleRoadDigger::ChooseStep(TRV_FieldFloor* floor, const TRV_Gr
   if (IsHeading(h)) {
     straight = h, back = HeadingBack(h), right = HeadingRight(h), left = HeadingLeft(h);
   } else if (h == HeadingNone) {
-    std::vector<int> roles{HeadingNorth, HeadingWest, HeadingSouth, HeadingEast};
-    ShuffleCells(roles);
+    // ShuffleCells of the four headings, without its heap copies: the same draws.
+    int pool[4] = {HeadingNorth, HeadingWest, HeadingSouth, HeadingEast};
+    int roles[4];
+    for (int i = 0, left4 = 4; i < 4; ++i, --left4) {
+      const int k = Draw(left4);
+      roles[i] = pool[k];
+      for (int j = k; j + 1 < left4; ++j) pool[j] = pool[j + 1];
+    }
     straight = roles[0], back = roles[1], right = roles[2], left = roles[3];
   }
   auto close = [&](TRV_Heading& d) {
@@ -162,8 +181,7 @@ void TRV_SingleRoadDigger::Seal(TRV_FieldFloor* floor) {
       if (cell->m_lay && (cell->m_lay->m_mark & LayMarkMainRoad)) continue;
       ReplaceWithWall(&cell->m_north);
       ReplaceWithWall(&cell->m_west);
-      delete cell->m_lay;
-      cell->m_lay = new TRV_Lay;
+      ResetLay(cell->m_lay);
       ReplaceWithWall(floor->GetThresholdSlot(x, y, HeadingEast));
       ReplaceWithWall(floor->GetThresholdSlot(x, y, HeadingSouth));
     }

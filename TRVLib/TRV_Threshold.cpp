@@ -13,3 +13,7 @@ IMPLEMENT_SERIAL(TRV_OneAwayDoor, TRV_OneAwayWall, 1)
 IMPLEMENT_SERIAL(TRV_OneAwayRevWall, TRV_Threshold, 1)
 IMPLEMENT_SERIAL(TRV_OneAwayRevBothWall, TRV_OneAwayRevWall, 1)
 IMPLEMENT_SERIAL(TRV_OneAwayRevDoor, TRV_OneAwayRevWall, 1)
+
+TRV_Threshold* TRV_Threshold::Duplicate() const {
+  return static_cast<TRV_Threshold*>(GetRuntimeClass()->CreateObject());
+}

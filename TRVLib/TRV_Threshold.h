@@ -19,6 +19,9 @@ class TRV_Threshold : public TRV_SmallObject {
 
  public:
   void Serialize(CArchive&) override {}
+  // A new edge of this edge's class, owned by the caller: what a copy through an archive
+  // gives, since no edge class holds data.
+  TRV_Threshold* Duplicate() const;
   virtual int GetKind(TRV_Heading direction) const { return ThresholdNothing; }
   virtual int IsBlocked(TRV_Heading direction) const { return 0; }
 };

@@ -7,6 +7,7 @@
 
 #include "TRVLib/TRV_FieldFloor.h"
 #include "frontend/CChannelServer.h"
+#include "game/SavedGameBackup.h"
 #include "game/TRV_DLay.h"
 #include "game/TRV_RecordField.h"
 #include "platform/afx/MessageBox.h"
@@ -17,7 +18,9 @@ CGameView::CGameView() {
   m_backBitmap = new CBitmap;
   m_sound.RegisterDefaultFactories();
 
-  if (!m_data.LoadBase()) {
+  ZQV_LoadFailure failure = LoadNoGame;
+  if (!m_data.LoadBase(&failure)) {
+    if (failure != LoadNoGame) KeepFailedGame(failure);
     AfxShowMessageBox(nullptr, "新しくゲームを開始します", "初期化", MB_ICONINFORMATION);
     m_data.NewGame();
     m_data.SaveBase();
@@ -42,6 +45,19 @@ CGameView::CGameView() {
   m_mapMemory = m_data.m_mapMemory;
   if (m_floor) UpdateMapMemory();
   SelectBgm();
+}
+
+void CGameView::KeepFailedGame(ZQV_LoadFailure failure) {
+  // 64-bit: the index is as the damaged file gave it.
+  const LONGLONG shownFloor = static_cast<LONGLONG>(m_data.m_currentFloor) + 1;
+  const CString kept = SetAsideSavedGame();
+  CString text;
+  if (failure == LoadMissingFloor) text.Format("地下%lld階のデータが見つかりません。", shownFloor);
+  if (!kept.IsEmpty()) {
+    if (!text.IsEmpty()) text += "\n";
+    text += "以前のゲームのデータは " + kept + " に保管しました。";
+  }
+  if (!text.IsEmpty()) AfxShowMessageBox(nullptr, text, "初期化", MB_ICONEXCLAMATION);
 }
 
 CGameView::~CGameView() {

@@ -184,6 +184,15 @@ class CGameView : public CWnd {
   // Makes floor and memory the walking floor of index floorIndex, deleting the old pair.
   void SwitchFloor(TRV_FieldFloor* floor, TRV_RecordField* memory, int floorIndex);
   void ShowFirstHint();
+  // Floor index from its file; when the file is missing or damaged (the damaged one is
+  // kept in a backup folder) a floor built afresh in its place, after telling the player,
+  // with *replaced set. Null only when a damaged file could not be kept.
+  TRV_FieldFloor* LoadFloorOrReplace(int index, TRV_RecordField** memory, bool* replaced);
+  // SaveBase, together with floor index when it was built afresh (a replaced floor).
+  int SaveBaseWith(TRV_FieldFloor* floor, TRV_RecordField* memory, int index, bool replaced);
+  // After a start-up load that failed for failure (not LoadNoGame): moves the old game's
+  // files into a backup folder and tells the player why and where they are.
+  void KeepFailedGame(ZQV_LoadFailure failure);
 
  public:
   // Plays file on the next effect channel (2 to 15 in turn); pause non-zero pauses the

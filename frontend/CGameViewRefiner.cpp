@@ -1,12 +1,25 @@
 // The refiner: the arrival question, its settlement of the finds put in at the last visit, the
 // intake of the new finds and the sale of the next floor through the maze choice.
+#include <vector>
+
 #include "TRVLib/TRV_FieldFloor.h"
 #include "frontend/CGameView.h"
 #include "frontend/dialogs/CMazeSelectDlg.h"
+#include "game/TRV_DLay.h"
 #include "game/TRV_RecordField.h"
+#include "game/ZQV_SaveSet.h"
 #include "platform/wnd/WndTypes.h"
 
 namespace {
+
+std::vector<int> CellsOfKind(const TRV_FieldFloor& floor, int kind) {
+  std::vector<int> cells;
+  for (int i = 0; floor.m_cells && i < floor.GetWidth() * floor.GetHeight(); ++i) {
+    const auto* cell = dynamic_cast<const TRV_DLay*>(floor.m_cells[i].m_lay);
+    if (cell && cell->GetCellKind() == kind) cells.push_back(i);
+  }
+  return cells;
+}
 
 // Deletes the void finds of refined and adds the fame of the others (wrapping as 32 bits).
 void Settle(ZQV_ItemArray& refined, int& fame) {
@@ -98,7 +111,8 @@ void CGameView::RunRefiner() {
   const int deepest = m_data.m_deepestFloor;
   const bool onDeepest = m_floor && m_data.m_currentFloor == deepest;
   TRV_RecordField* deepestMemory = onDeepest ? m_mapMemory : nullptr;
-  TRV_FieldFloor* deepestFloor = onDeepest ? m_floor : m_data.LoadFloor(deepest, &deepestMemory);
+  bool replaced = false;
+  TRV_FieldFloor* deepestFloor = onDeepest ? m_floor : LoadFloorOrReplace(deepest, &deepestMemory, &replaced);
   if (!deepestFloor) {
     MessageBox("データの読み込みに失敗しました。", "読込失敗", MB_ICONEXCLAMATION);
     return;
@@ -107,6 +121,11 @@ void CGameView::RunRefiner() {
     if (onDeepest) return;
     delete deepestFloor;
     delete deepestMemory;
+  };
+  // The maze choice turns the refiner into the way down; a failed save gives it back.
+  const std::vector<int> refinerCells = CellsOfKind(*deepestFloor, CellRefiner);
+  const auto restoreRefiner = [&] {
+    for (int cell : refinerCells) static_cast<TRV_DLay*>(deepestFloor->m_cells[cell].m_lay)->SetCellKind(CellRefiner);
   };
 
   CMazeSelectDlg dialog(&m_data, deepestFloor, this);
@@ -122,21 +141,36 @@ void CGameView::RunRefiner() {
     SelectBgm();
     return;
   }
-  m_data.m_lastMaze.CopyFrom(*chosen);
   const int number = chosen->m_floorNumber;
   const bool returnPoint = chosen->m_returnPoint != 0;
-  const bool saved = m_data.SaveFloor(chosenFloor, chosenMemory, number) &&
-                     m_data.SaveFloor(deepestFloor, deepestMemory, deepest);
+  // Every file of the purchase goes to disk as one save, the game file with the new deepest
+  // floor, return floor and last maze; after a failure the game keeps all of them as they
+  // were, matching the files on disk.
+  ZQV_SaveSet save(m_data);
+  const bool floorsSaved =
+      save.AddFloor(chosenFloor, chosenMemory, number) && save.AddFloor(deepestFloor, deepestMemory, deepest);
   delete chosenFloor;
   delete chosenMemory;
-  dropLoaded();
-  if (!saved) {
+  if (!floorsSaved) {
+    restoreRefiner();
+    dropLoaded();
     MessageBox("生成された迷路の保存に失敗しました。", "保存失敗", MB_ICONEXCLAMATION);
     return;
   }
+  ZQV_FloorCreator lastMaze;
+  lastMaze.CopyFrom(m_data.m_lastMaze);
+  m_data.m_lastMaze.CopyFrom(*chosen);
   m_data.m_deepestFloor = deepest + 1;
   if (returnPoint) m_data.m_returnFloors.Add(deepest + 1);
-  if (m_data.SaveBase()) {
+  const bool saved = save.AddGame() && save.Commit();
+  if (!saved) {
+    m_data.m_lastMaze.CopyFrom(lastMaze);
+    m_data.m_deepestFloor = deepest;
+    if (returnPoint) m_data.m_returnFloors.RemoveAt(m_data.m_returnFloors.GetSize() - 1);
+    restoreRefiner();
+  }
+  dropLoaded();
+  if (saved) {
     MessageBox("足元に下への階段を設置しました。", "新迷路生成終了", MB_ICONINFORMATION);
     m_dirty = 1;
     SelectBgm();

@@ -7,8 +7,10 @@
 #include "frontend/TownFacility.h"
 #include "frontend/dialogs/CFloorSelectDlg.h"
 #include "game/FileErrorReport.h"
+#include "game/SavedGameBackup.h"
 #include "game/TRV_DLay.h"
 #include "game/TRV_RecordField.h"
+#include "game/ZQV_SaveSet.h"
 
 namespace {
 
@@ -50,6 +52,36 @@ bool AnyMonster(const TRV_FieldFloor& floor) {
 
 }  // namespace
 
+TRV_FieldFloor* CGameView::LoadFloorOrReplace(int index, TRV_RecordField** memory, bool* replaced) {
+  *replaced = false;
+  ZQV_FloorFailure failure = FloorMissing;
+  TRV_FieldFloor* floor = m_data.LoadFloor(index, memory, &failure);
+  if (floor) return floor;
+  CString kept;
+  if (failure != FloorMissing) {
+    kept = SetAsideDamagedFile(m_data.GetFloorFileName(index, FALSE));
+    if (kept.IsEmpty()) return nullptr;  // nothing may be written over a file still there
+  }
+  floor = m_data.CreateReplacementFloor(index, memory);
+  if (!floor) return nullptr;
+  CString text;
+  if (kept.IsEmpty()) {
+    text.Format("地下%d階のデータが見つからないため、この階を新しく作り直しました。", index + 1);
+  } else {
+    text.Format("地下%d階のデータが壊れていたため、この階を新しく作り直しました。\n壊れたデータは %s に保管しました。",
+                index + 1, kept.GetString());
+  }
+  MessageBox(text, "読込失敗", MB_ICONEXCLAMATION);
+  *replaced = true;
+  return floor;
+}
+
+int CGameView::SaveBaseWith(TRV_FieldFloor* floor, TRV_RecordField* memory, int index, bool replaced) {
+  if (!replaced) return m_data.SaveBase();
+  ZQV_SaveSet save(m_data);
+  return save.AddFloor(floor, memory, index) && save.AddGame() && save.Commit() ? 1 : 0;
+}
+
 void CGameView::SwitchFloor(TRV_FieldFloor* floor, TRV_RecordField* memory, int floorIndex) {
   if (m_floor != floor) delete m_floor;
   if (m_mapMemory != memory) delete m_mapMemory;
@@ -75,12 +107,14 @@ void CGameView::ReturnToTown() {
 void CGameView::GoUpstairs() {
   m_dirty = 1;
   TRV_RecordField* memory = nullptr;
-  TRV_FieldFloor* floor = m_data.LoadFloor(m_data.m_currentFloor - 1, &memory);
+  bool replaced = false;
+  const int above = m_data.m_currentFloor - 1;
+  TRV_FieldFloor* floor = LoadFloorOrReplace(above, &memory, &replaced);
   if (!floor) {
     MessageBox("データの読み込みに失敗しました。", "読込失敗", MB_ICONEXCLAMATION);
     return;
   }
-  if (!m_data.SaveBase()) {
+  if (!SaveBaseWith(floor, memory, above, replaced)) {
     MessageBox("データ保存に失敗しました。", "保存失敗", MB_ICONEXCLAMATION);
     delete floor;
     delete memory;
@@ -101,12 +135,14 @@ void CGameView::GoDownstairs() {
     return;
   }
   TRV_RecordField* memory = nullptr;
-  TRV_FieldFloor* floor = m_data.LoadFloor(m_data.m_currentFloor + 1, &memory);
+  bool replaced = false;
+  const int below = m_data.m_currentFloor + 1;
+  TRV_FieldFloor* floor = LoadFloorOrReplace(below, &memory, &replaced);
   if (!floor) {
     MessageBox("データの読み込みに失敗しました。", "読込失敗", MB_ICONEXCLAMATION);
     return;
   }
-  if (!m_data.SaveBase()) {
+  if (!SaveBaseWith(floor, memory, below, replaced)) {
     MessageBox("データ保存に失敗しました。", "保存失敗", MB_ICONEXCLAMATION);
     delete floor;
     delete memory;
@@ -175,7 +211,8 @@ void CGameView::CreateNextFloor() {
   if (m_data.m_deepestFloor == m_data.m_currentFloor) return;
   const int deepest = m_data.m_deepestFloor;
   TRV_RecordField* previousMemory = nullptr;
-  TRV_FieldFloor* previous = m_data.LoadFloor(deepest, &previousMemory);
+  bool replaced = false;
+  TRV_FieldFloor* previous = LoadFloorOrReplace(deepest, &previousMemory, &replaced);
   if (!previous) {
     ReportFileError(this, 0);
     return;
@@ -195,17 +232,24 @@ void CGameView::CreateNextFloor() {
   creator.m_goalY = 4;
   TRV_RecordField* memory = nullptr;
   TRV_FieldFloor* floor = creator.CreateFloor(previous, &memory);
-  m_data.m_lastMaze.CopyFrom(creator);
 
-  bool saved = floor && m_data.SaveFloor(previous, previousMemory, deepest);
-  if (saved) {
+  // The three files go to disk as one save. The game file is written with the new deepest
+  // floor, return floor and last maze; after a failure the game keeps all three as they
+  // were, matching the files on disk, so the next floor bought is numbered right.
+  ZQV_FloorCreator lastMaze;
+  lastMaze.CopyFrom(m_data.m_lastMaze);
+  bool saved = false;
+  if (floor) {
     m_data.m_deepestFloor = deepest + 1;
     m_data.m_returnFloors.Add(deepest + 1);
-    saved = m_data.SaveFloor(floor, memory, deepest + 1) && m_data.SaveBase();
+    m_data.m_lastMaze.CopyFrom(creator);
+    ZQV_SaveSet save(m_data);
+    saved = save.AddFloor(previous, previousMemory, deepest) && save.AddFloor(floor, memory, deepest + 1) &&
+            save.AddGame() && save.Commit();
     if (!saved) {
-      // The game file on disk still ends at the old deepest floor; so does the game.
       m_data.m_deepestFloor = deepest;
       m_data.m_returnFloors.RemoveAt(m_data.m_returnFloors.GetSize() - 1);
+      m_data.m_lastMaze.CopyFrom(lastMaze);
     }
   }
   if (!saved) ReportFileError(this, 1);

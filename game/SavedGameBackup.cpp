@@ -1,4 +1,4 @@
-// SetAsideSavedGame: moving the old game's files into a numbered backup folder.
+// SetAsideSavedGame and SetAsideDamagedFile: moving old files into a numbered backup folder.
 #include "game/SavedGameBackup.h"
 
 #include <cstdio>
@@ -26,17 +26,22 @@ bool Move(const CString& from, const CString& to) {
   return std::rename(CFile::OsPath(from), CFile::OsPath(to)) == 0;
 }
 
-}  // namespace
-
-CString SetAsideSavedGame() {
-  if (!Exists("data\\base.dat")) return CString();
-
+// Makes the first free "data\backup<n>"; empty when it cannot be made.
+CString MakeBackupFolder() {
   CString folder;
   for (int n = 1;; ++n) {
     folder.Format("data\\backup%d", n);
     if (!Exists(folder)) break;
   }
-  if (!CreateDirectory(folder)) return CString();
+  return CreateDirectory(folder) ? folder : CString();
+}
+
+}  // namespace
+
+CString SetAsideSavedGame() {
+  if (!Exists("data\\base.dat")) return CString();
+  const CString folder = MakeBackupFolder();
+  if (folder.IsEmpty()) return CString();
   if (!Move("data\\base.dat", folder + "\\base.dat")) return CString();
 
   CFileFind find;
@@ -47,4 +52,21 @@ CString SetAsideSavedGame() {
     if (find.IsDirectory() && IsFloorFolderName(name)) Move("data\\" + name, folder + "\\" + name);
   }
   return folder;
+}
+
+CString SetAsideDamagedFile(LPCTSTR lpszName) {
+  const CString name(lpszName);
+  if (name.Left(5) != "data\\" || !Exists(name)) return CString();
+  const CString folder = MakeBackupFolder();
+  if (folder.IsEmpty()) return CString();
+  // The folders between "data" and the file, made again inside the backup folder.
+  CString kept = folder;
+  int from = 5;
+  for (int slash = name.Find('\\', from); slash >= 0; slash = name.Find('\\', from)) {
+    kept += "\\" + name.Mid(from, slash - from);
+    if (!CreateDirectory(kept)) return CString();
+    from = slash + 1;
+  }
+  kept += "\\" + name.Mid(from);
+  return Move(name, kept) ? kept : CString();
 }

@@ -1,11 +1,55 @@
 // TRV_DLay: ownership of what lies in a cell, and its archive form.
 #include "game/TRV_DLay.h"
 
+#include <vector>
+
 #include "game/ZQV_Enemy.h"
 #include "game/ZQV_Hint.h"
 #include "platform/afx/CArchive.h"
 
 IMPLEMENT_SERIAL(TRV_DLay, TRV_Lay, 1)
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kKeptBlocks = 0;  // the sanitizer sees every block freed
+#else
+constexpr std::size_t kKeptBlocks = 4096;  // two full-size floors with their map memories
+#endif
+
+// Freed blocks of sizeof(TRV_DLay) bytes. Never destroyed: lays may be freed by other
+// static destructors at exit, and the blocks kept then are still reachable through it.
+std::vector<void*>& KeptBlocks() {
+  static auto* s_blocks = new std::vector<void*>;
+  return *s_blocks;
+}
+
+}  // namespace
+
+void* TRV_DLay::operator new(std::size_t size) {
+  if (size == sizeof(TRV_DLay) && kKeptBlocks != 0) {
+    std::vector<void*>& kept = KeptBlocks();
+    if (!kept.empty()) {
+      void* p = kept.back();
+      kept.pop_back();
+      return p;
+    }
+  }
+  return ::operator new(size);
+}
+
+void TRV_DLay::operator delete(void* p, std::size_t size) {
+  if (p == nullptr) return;
+  if (size == sizeof(TRV_DLay) && kKeptBlocks != 0) {
+    std::vector<void*>& kept = KeptBlocks();
+    if (kept.size() < kKeptBlocks) {
+      if (kept.capacity() == 0) kept.reserve(kKeptBlocks);
+      kept.push_back(p);
+      return;
+    }
+  }
+  ::operator delete(p);
+}
 
 TRV_DLay::~TRV_DLay() {
   delete m_hint;

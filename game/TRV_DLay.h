@@ -27,7 +27,8 @@ enum CellKind {
 inline constexpr DWORD CellKindMask = 0x00FFFFFFu;
 inline constexpr DWORD CellTintMask = 0xFF000000u;
 
-// Pool-allocated like every small object (its size has no pool, so it comes from the heap).
+// Its size has no small-object pool, so it comes from the heap; every floor and map memory
+// makes and frees one per cell, so freed blocks of its size are kept for the next ones.
 class TRV_DLay : public TRV_Lay {
   DECLARE_SERIAL(TRV_DLay)
 
@@ -36,6 +37,12 @@ class TRV_DLay : public TRV_Lay {
   ~TRV_DLay() override;
   TRV_DLay(const TRV_DLay&) = delete;
   TRV_DLay& operator=(const TRV_DLay&) = delete;
+
+  // Heap blocks of exactly sizeof(TRV_DLay) are recycled (a few thousand at most, GUI
+  // thread only); other sizes, and every block under the address sanitizer, go straight
+  // to the heap.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size);
 
   int GetCellKind() const { return static_cast<int>(m_kindWord & CellKindMask); }
   // Changes the kind and keeps the tint byte.
@@ -70,3 +77,10 @@ class TRV_DLay : public TRV_Lay {
   // Where the cell was on the last map drawn (left, top, right, bottom); never saved.
   int m_screenRect[4] = {-1, -1, -1, -1};
 };
+
+// The lay as the game's cell content, or null when it is another kind of lay. Most lays
+// are exactly TRV_DLay, which is told by the class record without a dynamic cast.
+inline TRV_DLay* AsDLay(TRV_Lay* lay) {
+  if (lay && lay->GetRuntimeClass() == RUNTIME_CLASS(TRV_DLay)) return static_cast<TRV_DLay*>(lay);
+  return dynamic_cast<TRV_DLay*>(lay);
+}

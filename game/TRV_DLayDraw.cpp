@@ -68,6 +68,13 @@ SpritePair EnemySprite(const ZQV_Enemy* enemy) {
 void Blit(CDC* dc, CDC* memory, CBitmap* bitmap, const CRect& rect, int stretch, DWORD rop) {
   BITMAP info{};
   bitmap->GetBitmap(&info);
+  // The scaled copy, kept from paint to paint, gives the pixels of stretching it anew.
+  if (CBitmap* scaled = stretch ? GdiObjectCache.Scaled(bitmap, rect.Width(), rect.Height(), rop) : nullptr) {
+    CBitmap* old = memory->SelectObject(scaled);
+    dc->BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), memory, 0, 0, rop);
+    if (old) memory->SelectObject(old);
+    return;
+  }
   CBitmap* old = memory->SelectObject(bitmap);
   if (stretch) {
     dc->StretchBlt(rect.left, rect.top, rect.Width(), rect.Height(), memory, 0, 0, info.bmWidth,

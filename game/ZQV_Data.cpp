@@ -3,6 +3,7 @@
 
 #include "TRVLib/TRV_FieldFloor.h"
 #include "game/SavedGameBackup.h"
+#include "game/TRV_DLay.h"
 #include "game/TRV_RecordField.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CFileFind.h"
@@ -139,4 +140,27 @@ TRV_FieldFloor* ZQV_Data::NewGame() {
 
   m_position.m_gridPos.Set(0, 0, HeadingSouth);
   return m_floor;
+}
+
+TRV_FieldFloor* ZQV_Data::CreateReplacementFloor(int nIndex, TRV_RecordField** ppMapMemory) {
+  ZQV_FloorCreator creator;
+  creator.m_width = 5;
+  creator.m_height = 5;
+  creator.m_floorNumber = nIndex;
+  for (INT_PTR i = 0; i < m_returnFloors.GetSize(); ++i) {
+    if (m_returnFloors.GetAt(i) == nIndex) creator.m_returnPoint = 1;
+  }
+  creator.m_startX = 0;
+  creator.m_startY = 0;
+  creator.m_goalX = 4;
+  creator.m_goalY = 4;
+  TRV_FieldFloor* floor = creator.CreateFloor(nullptr, ppMapMemory);
+  if (floor && nIndex < m_deepestFloor) {
+    // The floor below is there: what would be the refiner leads down to it.
+    for (int i = 0; i < floor->GetWidth() * floor->GetHeight(); ++i) {
+      auto* cell = dynamic_cast<TRV_DLay*>(floor->m_cells[i].m_lay);
+      if (cell && cell->GetCellKind() == CellRefiner) cell->SetCellKind(CellDownStairs);
+    }
+  }
+  return floor;
 }

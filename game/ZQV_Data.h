@@ -69,6 +69,20 @@ enum ZQV_NoteEntry {
   NoteEntries = 11,
 };
 
+// Why LoadBase gave 0.
+enum ZQV_LoadFailure {
+  LoadNoGame = 0,        // there is no game file: a first start
+  LoadDamagedGame = 1,   // the game file, or the current floor's file, was refused
+  LoadMissingFloor = 2,  // the game file names a current floor whose file is not there
+};
+
+// Why LoadFloor gave null.
+enum ZQV_FloorFailure {
+  FloorMissing = 0,  // no file of that name could be opened, nor is there one
+  FloorDamaged = 1,  // refused after "データが壊れています" or MFC's archive message
+  FloorForeign = 2,  // a floor file of another game, refused without a message
+};
+
 // Floor indices: -1 the town, 0 the first floor below it; the number shown is index + 1.
 inline constexpr int TownFloor = -1;
 
@@ -96,6 +110,12 @@ class ZQV_Data : public CObject {
   // aside first (SetAsideSavedGame), so the save that follows cannot overwrite it.
   TRV_FieldFloor* NewGame();
 
+  // A floor built afresh for index nIndex in place of one whose file is lost (owned by the
+  // caller, its map memory in *ppMapMemory): 5 x 5 without monsters, with its up stairs,
+  // a return point when nIndex is one of m_returnFloors, and the refiner, which becomes the
+  // way down when nIndex is above the deepest floor.
+  TRV_FieldFloor* CreateReplacementFloor(int nIndex, TRV_RecordField** ppMapMemory);
+
   // Takes pItem into the belongings by its kind; 1 when it is held, 0 when refused.
   // The item is handed over in every case: a held treasure, weapon or bow is stored, and
   // anything else (a refused item, a counted supply, replaced armour, a unique find that
@@ -105,17 +125,20 @@ class ZQV_Data : public CObject {
   // (0 to 6, also the bow's reach) and nSide cells to each side (1 to 3).
   void GetLanternLevel(int& nDepth, int& nSide) const;
 
-  // Writes the current floor's file (when on a floor) and then the game file, each to a
-  // temporary file renamed over the old one; 1 when both are on disk.
+  // Writes the game file and, when on a floor, the current floor's file, replacing both
+  // as one step (ZQV_SaveSet); 1 when both are on disk, 0 when neither changed.
   int SaveBase();
-  // Reads the game file and the current floor; 1 on success, 0 on any failure (after
-  // its message, or silently for a missing file or a refused floor).
-  int LoadBase();
+  // Finishes or clears an interrupted save (ZQV_SaveSet::RecoverInterruptedSave), then
+  // reads the game file and the current floor; 1 on success, 0 on any failure, its
+  // reason in *pFailure when given. Every refused game has had "データが壊れています" or
+  // MFC's archive message shown; a missing game file or current floor shows nothing.
+  int LoadBase(ZQV_LoadFailure* pFailure = nullptr);
   // Writes one floor file for floor index nIndex; 1 or 0 after the error's message.
   int SaveFloor(TRV_FieldFloor* pFloor, TRV_RecordField* pMapMemory, int nIndex);
   // Reads floor index nIndex (0 and up); the floor and *ppMapMemory are owned by the
-  // caller. On every failure returns null with *ppMapMemory null and nothing left allocated.
-  TRV_FieldFloor* LoadFloor(int nIndex, TRV_RecordField** ppMapMemory);
+  // caller. On every failure returns null with *ppMapMemory null and nothing left
+  // allocated, the reason in *pFailure when given.
+  TRV_FieldFloor* LoadFloor(int nIndex, TRV_RecordField** ppMapMemory, ZQV_FloorFailure* pFailure = nullptr);
   // "data\<n/100*100>\<n>.dat" for n = nIndex + 1 (with "data\<n/10000*10000>" between
   // from 10000 on). With bCreateFolders every missing folder of the path is made.
   CString GetFloorFileName(int nIndex, BOOL bCreateFolders = TRUE) const;
@@ -123,7 +146,7 @@ class ZQV_Data : public CObject {
   // The readers behind LoadBase and LoadFloor, on an open file: the same checks,
   // messages and results. ReadGameFile reads no floor.
   int ReadGameFile(CFile* pFile);
-  TRV_FieldFloor* ReadFloorFile(CFile* pFile, TRV_RecordField** ppMapMemory);
+  TRV_FieldFloor* ReadFloorFile(CFile* pFile, TRV_RecordField** ppMapMemory, ZQV_FloorFailure* pFailure = nullptr);
 
   // The player is dead when his hit points are 0 or less.
   bool IsDead() const { return m_hitPoints <= 0; }
@@ -191,6 +214,8 @@ class ZQV_Data : public CObject {
   int m_notesShown[NoteEntries] = {};
 
  private:
+  friend class ZQV_SaveSet;
+
   // The values after construction.
   static void ResetFloorCreator(ZQV_FloorCreator& creator);
   static void ResetItem(ZQV_Item& item);

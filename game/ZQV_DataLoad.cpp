@@ -9,8 +9,10 @@
 #include "game/TRV_RecordField.h"
 #include "game/ZQV_Data.h"
 #include "game/ZQV_Enemy.h"
+#include "game/ZQV_SaveSet.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CFile.h"
+#include "platform/afx/CFileFind.h"
 #include "platform/afx/MessageBox.h"
 
 namespace {
@@ -20,6 +22,11 @@ const char kEndMarker[] = "End of ZQV";
 constexpr int kArchiveBuffer = 4096;
 
 void ReportDamaged() { AfxMessageBox("データが壊れています", MB_ICONEXCLAMATION); }
+
+bool Exists(const CString& name) {
+  CFileFind find;
+  return find.FindFile(name) != FALSE;
+}
 
 using ItemSet = std::unordered_set<const ZQV_Item*>;
 
@@ -149,15 +156,28 @@ int ZQV_Data::ReadGameFile(CFile* pFile) {
     e.ReportError();
     return 0;
   } catch (const CFileException&) {
+    ReportDamaged();  // the file opened but could not be read to its end
     return 0;
   }
 }
 
-int ZQV_Data::LoadBase() {
+int ZQV_Data::LoadBase(ZQV_LoadFailure* pFailure) {
+  ZQV_LoadFailure ignored;
+  ZQV_LoadFailure& failure = pFailure ? *pFailure : ignored;
+  ZQV_SaveSet::RecoverInterruptedSave();
   {
     CFile file;
-    if (!file.Open("data\\base.dat", CFile::modeRead | CFile::shareDenyNone)) return 0;
-    if (!ReadGameFile(&file)) return 0;
+    if (!file.Open("data\\base.dat", CFile::modeRead | CFile::shareDenyNone)) {
+      failure = LoadNoGame;
+      if (!Exists("data\\base.dat")) return 0;
+      failure = LoadDamagedGame;  // there, but not a file that opens
+      ReportDamaged();
+      return 0;
+    }
+    if (!ReadGameFile(&file)) {
+      failure = LoadDamagedGame;
+      return 0;
+    }
   }
   if (m_currentFloor < 0) {
     m_floor = nullptr;
@@ -165,16 +185,26 @@ int ZQV_Data::LoadBase() {
     return 1;
   }
   TRV_RecordField* map = nullptr;
-  TRV_FieldFloor* floor = LoadFloor(m_currentFloor, &map);
-  if (!floor) return 0;
+  ZQV_FloorFailure floorFailure = FloorMissing;
+  TRV_FieldFloor* floor = LoadFloor(m_currentFloor, &map, &floorFailure);
+  if (!floor) {
+    failure = floorFailure == FloorMissing ? LoadMissingFloor : LoadDamagedGame;
+    // The game names a floor that is not its own: its files do not belong together.
+    if (floorFailure == FloorForeign) ReportDamaged();
+    return 0;
+  }
   SaveFileBounds::PlaceOnFloor(m_position.m_gridPos, *floor);
   m_floor = floor;
   m_mapMemory = map;
   return 1;
 }
 
-TRV_FieldFloor* ZQV_Data::ReadFloorFile(CFile* pFile, TRV_RecordField** ppMapMemory) {
+TRV_FieldFloor* ZQV_Data::ReadFloorFile(CFile* pFile, TRV_RecordField** ppMapMemory,
+                                         ZQV_FloorFailure* pFailure) {
   *ppMapMemory = nullptr;
+  ZQV_FloorFailure ignored;
+  ZQV_FloorFailure& failure = pFailure ? *pFailure : ignored;
+  failure = FloorDamaged;
   FloorPair read;
   try {
     CArchive ar(pFile, CArchive::load, kArchiveBuffer);
@@ -204,11 +234,15 @@ TRV_FieldFloor* ZQV_Data::ReadFloorFile(CFile* pFile, TRV_RecordField** ppMapMem
       return nullptr;
     }
     ar.Close();
-    if (gameId != m_gameId) return nullptr;
+    if (gameId != m_gameId) {
+      failure = FloorForeign;
+      return nullptr;
+    }
   } catch (const CArchiveException& e) {
     e.ReportError();
     return nullptr;
   } catch (const CFileException&) {
+    ReportDamaged();  // the file opened but could not be read to its end
     return nullptr;
   }
 
@@ -222,9 +256,19 @@ TRV_FieldFloor* ZQV_Data::ReadFloorFile(CFile* pFile, TRV_RecordField** ppMapMem
   return read.floor.release();
 }
 
-TRV_FieldFloor* ZQV_Data::LoadFloor(int nIndex, TRV_RecordField** ppMapMemory) {
+TRV_FieldFloor* ZQV_Data::LoadFloor(int nIndex, TRV_RecordField** ppMapMemory, ZQV_FloorFailure* pFailure) {
   *ppMapMemory = nullptr;
+  const CString name = GetFloorFileName(nIndex, FALSE);
   CFile file;
-  if (!file.Open(GetFloorFileName(nIndex, FALSE), CFile::modeRead | CFile::shareDenyNone)) return nullptr;
-  return ReadFloorFile(&file, ppMapMemory);
+  if (!file.Open(name, CFile::modeRead | CFile::shareDenyNone)) {
+    if (!Exists(name)) {
+      if (pFailure) *pFailure = FloorMissing;
+      return nullptr;
+    }
+    // A name that is there but does not open (a folder, say) is as good as damaged.
+    ReportDamaged();
+    if (pFailure) *pFailure = FloorDamaged;
+    return nullptr;
+  }
+  return ReadFloorFile(&file, ppMapMemory, pFailure);
 }

@@ -2,7 +2,7 @@
 #include "TRVLib/TRV_FieldFloor.h"
 #include "game/TRV_RecordField.h"
 #include "game/ZQV_Data.h"
-#include "platform/afx/AtomicFile.h"
+#include "game/ZQV_SaveSet.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CFileFind.h"
 #include "platform/afx/MessageBox.h"
@@ -11,7 +11,6 @@ namespace {
 
 const char kBeginMarker[] = "Begin of ZQV";
 const char kEndMarker[] = "End of ZQV";
-constexpr int kArchiveBuffer = 4096;
 
 void MakeFolder(const CString& folder) {
   CFileFind find;
@@ -82,42 +81,11 @@ void ZQV_Data::WriteFloorFile(CArchive& ar, TRV_FieldFloor* pFloor, TRV_RecordFi
 }
 
 int ZQV_Data::SaveFloor(TRV_FieldFloor* pFloor, TRV_RecordField* pMapMemory, int nIndex) {
-  try {
-    AtomicFile file;
-    file.Begin(GetFloorFileName(nIndex));
-    CArchive ar(&file, CArchive::store, kArchiveBuffer);
-    WriteFloorFile(ar, pFloor, pMapMemory);
-    ar.Close();
-    file.Commit();
-    return 1;
-  } catch (const CException& e) {
-    e.ReportError();
-    return 0;
-  }
+  ZQV_SaveSet save(*this);
+  return save.AddFloor(pFloor, pMapMemory, nIndex) && save.Commit() ? 1 : 0;
 }
 
 int ZQV_Data::SaveBase() {
-  // Both files are written in full before either replaces its old one; the floor is
-  // renamed first and the game file last, so a game file on disk never names a current
-  // floor whose file is older than the game file was when it was written.
-  try {
-    AtomicFile floorFile;
-    if (m_currentFloor >= 0) {
-      floorFile.Begin(GetFloorFileName(m_currentFloor));
-      CArchive ar(&floorFile, CArchive::store, kArchiveBuffer);
-      WriteFloorFile(ar, m_floor, m_mapMemory);
-      ar.Close();
-    }
-    AtomicFile gameFile;
-    gameFile.Begin("data\\base.dat");
-    CArchive ar(&gameFile, CArchive::store, kArchiveBuffer);
-    WriteGameFile(ar);
-    ar.Close();
-    if (m_currentFloor >= 0) floorFile.Commit();
-    gameFile.Commit();
-    return 1;
-  } catch (const CException& e) {
-    e.ReportError();
-    return 0;
-  }
+  ZQV_SaveSet save(*this);
+  return save.AddGame() && save.Commit() ? 1 : 0;
 }

@@ -48,7 +48,7 @@ void ZQV_FloorCreator::PlaceEnemies(TRV_FieldFloor* floor, const ZQV_EnemyReques
   // A floor without up stairs has no near cells.
   int sx = -100, sy = -100;
   for (int i = 0; i < w * h; ++i) {
-    const auto* lay = dynamic_cast<const TRV_DLay*>(floor->m_cells[i].m_lay);
+    const auto* lay = AsDLay(floor->m_cells[i].m_lay);
     if (lay && lay->GetCellKind() == CellUpStairs) {
       sx = i % w, sy = i / w;
       break;
@@ -70,7 +70,7 @@ void ZQV_FloorCreator::PlaceEnemies(TRV_FieldFloor* floor, const ZQV_EnemyReques
   for (int p = 0; p < request.count && p < static_cast<int>(cells.size()); ++p) {
     const std::vector<int>& kinds = p < fromClass ? classKinds : mildKinds;
     const int kind = kinds[static_cast<std::size_t>(theRandom.Next()) % kinds.size()];
-    auto* lay = dynamic_cast<TRV_DLay*>(floor->m_cells[cells[p]].m_lay);
+    auto* lay = AsDLay(floor->m_cells[cells[p]].m_lay);
     if (!lay) continue;
     auto* enemy = new ZQV_Enemy;
     enemy->m_position.Set(cells[p] % w, cells[p] / w, HeadingNorth);

@@ -68,7 +68,7 @@ int Draw(int range) { return theRandom.Next() % range; }
 bool Coin() { return Draw(2) == 0; }
 
 TRV_DLay* DLayAt(const TRV_FieldFloor* floor, int index) {
-  return dynamic_cast<TRV_DLay*>(floor->m_cells[index].m_lay);
+  return AsDLay(floor->m_cells[index].m_lay);
 }
 
 std::unique_ptr<TRV_FieldDigger> MakeSingleRoadDigger(const ZQV_FloorCreator& c) {
@@ -215,13 +215,20 @@ void MeasureFloor(const TRV_FieldFloor& floor, int& bendShare, int& wallShare) {
   const int w = floor.GetWidth(), h = floor.GetHeight();
   int closedSides = 0, bends = 0;
   for (int y = 0; y < h; ++y) {
+    const TRV_Block* row = &floor.m_cells[w * y];
+    const TRV_Block* below = &floor.m_cells[w * (y + 1 < h ? y + 1 : 0)];
     for (int x = 0; x < w; ++x) {
-      for (TRV_Heading side : kSides) {
-        const int kind = floor.GetThresholdKind(x, y, side);
+      // The cell's four edges as GetThresholdSlot finds them: the east and south edges
+      // belong to the neighbours, wrapped.
+      const TRV_Threshold* edges[4] = {row[x].m_north, row[x].m_west, below[x].m_north,
+                                       row[x + 1 < w ? x + 1 : 0].m_west};
+      bool blockedSide[4];
+      for (int k = 0; k < 4; ++k) {
+        const int kind = edges[k] ? edges[k]->GetKind(kSides[k]) : ThresholdNothing;
         if (kind == ThresholdWall || kind == ThresholdDoor) ++closedSides;
+        blockedSide[k] = edges[k] && edges[k]->IsBlocked(kSides[k]);
       }
-      const bool n = floor.IsBlocked(x, y, HeadingNorth), e = floor.IsBlocked(x, y, HeadingEast);
-      const bool s = floor.IsBlocked(x, y, HeadingSouth), wb = floor.IsBlocked(x, y, HeadingWest);
+      const bool n = blockedSide[0], wb = blockedSide[1], s = blockedSide[2], e = blockedSide[3];
       const int blocked = n + e + s + wb;
       if (blocked == 3 || (blocked == 2 && n != s)) ++bends;
     }

@@ -5,6 +5,7 @@
 
 class TRV_FieldFloor;
 class TRV_RecordField;
+class TRV_Threshold;
 
 // The digger that carved a floor, as kept in ZQV_FloorCreator::m_digger.
 enum ZQV_DiggerKind {
@@ -66,6 +67,13 @@ class ZQV_FloorCreator : public CObject {
   // every cell must hold a TRV_DLay and the stairs and refiner be marked.
   void PopulateFloor(TRV_FieldFloor* floor, int floorNumber, const ZQV_PopulationRequest& request);
 
+  // How the place hints' small maps copy the floor's edges: a new edge owned by the
+  // caller, null for null. TRV_Threshold::Duplicate unless a test sets the archive
+  // round trip (CloneBySerialization) to compare the two; null restores the default.
+  // GUI thread only.
+  using EdgeCopy = TRV_Threshold* (*)(const TRV_Threshold*);
+  static void SetEdgeCopy(EdgeCopy copy);
+
   int m_width = -1;
   int m_height = -1;
   int m_digger = 0;        // ZQV_DiggerKind, written by CreateFloor
@@ -83,4 +91,5 @@ class ZQV_FloorCreator : public CObject {
 
  private:
   static int s_gameFileVersion;
+  static EdgeCopy s_edgeCopy;
 };

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "TRVLib/CloneBySerialization.h"
 #include "TRVLib/TRV_FieldFloor.h"
 #include "TRVLib/TRV_Random.h"
 #include "TRVLib/TRV_Threshold.h"
@@ -160,12 +159,13 @@ bool BecomesBox(const ZQV_Item& find, int threshold) {
 }
 
 TRV_DLay* DLayAt(const TRV_FieldFloor& floor, int index) {
-  return dynamic_cast<TRV_DLay*>(floor.m_cells[index].m_lay);
+  return AsDLay(floor.m_cells[index].m_lay);
 }
 
 // A small map of size x size cells centred on (x, y) with copies of the floor's edges;
 // the row and column just past the floor still give their edges (the far border).
-TRV_RecordField* MakePlaceMap(const TRV_FieldFloor& floor, int floorNumber, int x, int y, int size) {
+TRV_RecordField* MakePlaceMap(const TRV_FieldFloor& floor, int floorNumber, int x, int y, int size,
+                              ZQV_FloorCreator::EdgeCopy copyEdge) {
   auto* map = new TRV_RecordField;
   map->SetSize(size, size, static_cast<int>(~static_cast<unsigned>(floorNumber)));
   const int w = floor.GetWidth(), h = floor.GetHeight();
@@ -175,8 +175,8 @@ TRV_RecordField* MakePlaceMap(const TRV_FieldFloor& floor, int floorNumber, int 
       if (X < 0 || Y < 0) continue;
       TRV_Block* cell = map->GetBlock(i, j);
       const TRV_Block* source = floor.GetBlock(X, Y);
-      if (X < w && Y <= h) cell->m_north = CloneBySerialization(source->m_north);
-      if (Y < h && X <= w) cell->m_west = CloneBySerialization(source->m_west);
+      if (X < w && Y <= h) cell->m_north = copyEdge(source->m_north);
+      if (Y < h && X <= w) cell->m_west = copyEdge(source->m_west);
     }
   }
   return map;
@@ -245,7 +245,7 @@ void AddHint(Hints& hints, int kind, const ZQV_Item& find, int x, int y, int flo
 }
 
 void MakeHints(const TRV_FieldFloor& floor, int floorNumber, int digger, const ZQV_Item& find, int x, int y, int j,
-               Hints& hints) {
+               ZQV_FloorCreator::EdgeCopy copyEdge, Hints& hints) {
   const int w = floor.GetWidth(), h = floor.GetHeight();
   switch (j % 3) {
     case 0:
@@ -253,7 +253,7 @@ void MakeHints(const TRV_FieldFloor& floor, int floorNumber, int digger, const Z
       break;
     case 2: {
       const int size = digger == ZQV_DiggerComplex || w >= 14 ? 7 : 5;
-      AddHint(hints, ZQV_HintPlace, find, x, y, floorNumber, j, 0, MakePlaceMap(floor, floorNumber, x, y, size));
+      AddHint(hints, ZQV_HintPlace, find, x, y, floorNumber, j, 0, MakePlaceMap(floor, floorNumber, x, y, size, copyEdge));
       break;
     }
     default: {
@@ -273,7 +273,13 @@ void MakeHints(const TRV_FieldFloor& floor, int floorNumber, int digger, const Z
   }
 }
 
+TRV_Threshold* DuplicateEdge(const TRV_Threshold* edge) { return edge ? edge->Duplicate() : nullptr; }
+
 }  // namespace
+
+ZQV_FloorCreator::EdgeCopy ZQV_FloorCreator::s_edgeCopy = DuplicateEdge;
+
+void ZQV_FloorCreator::SetEdgeCopy(EdgeCopy copy) { s_edgeCopy = copy ? copy : DuplicateEdge; }
 
 void ZQV_FloorCreator::PopulateFloor(TRV_FieldFloor* floor, int floorNumber, const ZQV_PopulationRequest& request) {
   if (!floor->HasCells()) return;
@@ -306,7 +312,7 @@ void ZQV_FloorCreator::PopulateFloor(TRV_FieldFloor* floor, int floorNumber, con
       find->m_burialDepth = 0;
       AddHint(hints, ZQV_HintBox, *find, x, y, floorNumber, number, 0);
     } else {
-      MakeHints(*floor, floorNumber, request.digger, *find, x, y, number, hints);
+      MakeHints(*floor, floorNumber, request.digger, *find, x, y, number, s_edgeCopy, hints);
     }
     lay->m_items.Add(find.release());
   }

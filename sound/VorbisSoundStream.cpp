@@ -72,13 +72,7 @@ ESLError VorbisSoundStream::Open(ESLFileObject* file, SoundLoadMode mode) {
   m_decoderOpen = true;
   const vorbis_info* info = ov_info(&m_decoder, -1);
   m_loopStart = 0;
-  ESLWaveFormat format;
-  format.wFormatTag = ESL_WAVE_FORMAT_PCM;
-  format.nChannels = static_cast<WORD>(info ? info->channels : 0);
-  format.nSamplesPerSec = static_cast<DWORD>(info ? info->rate : 0);
-  format.wBitsPerSample = 16;
-  format.nBlockAlign = static_cast<WORD>(format.nChannels * 2);
-  format.nAvgBytesPerSec = format.nBlockAlign * format.nSamplesPerSec;
+  const ESLWaveFormat format = VorbisPcmFormat(info);
   if (ESLError err = SetFormat(format)) return err;
   if (mode != SoundLoadDecodeAll) return nullptr;
 
@@ -100,6 +94,19 @@ ESLError VorbisSoundStream::Open(ESLFileObject* file, SoundLoadMode mode) {
   ov_clear(&m_decoder);
   m_decoderOpen = false;
   m_memoryCopy.reset();
+  return nullptr;
+}
+
+ESLError VorbisSoundStream::OpenDecoded(std::shared_ptr<const DecodedSound> sound) {
+  Close();
+  if (!sound || sound->pcm.empty() || sound->pcm.size() > 0x7FFFFFFFu) return "音声データを取得できませんでした。";
+  if (ESLError err = SetFormat(sound->format)) return err;
+  std::lock_guard<std::recursive_mutex> guard(m_lock);
+  m_decoded = std::move(sound);
+  // Borrowed and only read: m_ownsPcm stays false, so the base never frees it.
+  m_pcm = const_cast<BYTE*>(m_decoded->pcm.data());
+  m_pcmBytes = static_cast<DWORD>(m_decoded->pcm.size());
+  m_ownsPcm = false;
   return nullptr;
 }
 
@@ -191,6 +198,8 @@ void VorbisSoundStream::Close() {
     m_memoryCopy.reset();
   }
   ReleaseData();
+  std::lock_guard<std::recursive_mutex> guard(m_lock);
+  m_decoded.reset();
 }
 
 EWaveBlockRecord* VorbisSoundStream::GetNextBlock(EWaveMixingServer* server) {

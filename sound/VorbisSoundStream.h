@@ -10,6 +10,7 @@
 #include "platform/gls/EPtrArray.h"
 #include "platform/gls/EStreamBuffer.h"
 #include "platform/gls/EWaveSound.h"
+#include "sound/DecodedSoundCache.h"
 #include "sound/SoundTypes.h"
 
 // Threads: the game thread calls Open, Play, Stop, Close and the destructor; the mixer
@@ -27,6 +28,9 @@ class VorbisSoundStream : public EWaveSound {
   // With SoundLoadStream the file must stay open while the stream plays; otherwise
   // the stream keeps a copy (mode 1) or the whole decoded PCM (mode 2).
   ESLError Open(ESLFileObject* file, SoundLoadMode mode);
+  // Plays a file decoded beforehand, shared with other streams, from memory as mode 2
+  // does; the stream keeps its reference until Close.
+  ESLError OpenDecoded(std::shared_ptr<const DecodedSound> sound);
   // startSample -1 keeps the loop start; the decoder goes on from where it stands.
   ESLError Play(LONG startSample, BYTE loop, ESLEvent* endEvent, DWORD leadMs, DWORD extra) override;
   ESLError Stop() override;
@@ -52,6 +56,7 @@ class VorbisSoundStream : public EWaveSound {
   OggVorbis_File m_decoder{};
   bool m_decoderOpen = false;
   std::unique_ptr<EMemoryFile> m_memoryCopy;
+  std::shared_ptr<const DecodedSound> m_decoded;  // the PCM that m_pcm borrows, or none
   ogg_int64_t m_loopStart = 0;
   ESLEvent m_drained{true, true};
   EPtrArray m_blocks;  // BlockEntry*, ascending by data pointer

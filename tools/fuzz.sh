@@ -20,7 +20,6 @@ mkdir -p "$corpus/game" "$corpus/floor" "$work" "$build/artifacts"
 (cd "$work" && "$build/tests/fuzz/fuzz_seeds" "$corpus/game" "$corpus/floor")
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
-export LSAN_OPTIONS=suppressions=$root/tests/fuzz/lsan.supp
 for kind in game floor; do
   echo "fuzz: ${kind}_file_fuzz for ${seconds}s"
   "$build/tests/fuzz/${kind}_file_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \

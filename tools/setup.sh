@@ -9,6 +9,7 @@ packages=(
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libsdl2-dev libvorbis-dev libogg-dev
+  libsdl2-mixer-dev
   libemf2svg-dev libemf-dev
   fonts-ipafont-gothic fontconfig
   sox vorbis-tools

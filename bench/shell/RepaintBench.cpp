@@ -1,10 +1,13 @@
 // One full repaint of the game view (DrawScreen into the back buffer, then the copy to the
 // window) at full HD and at 4K, each printed beside a plain fill and copy of the same size
-// (plain_ms, and x_plain the repaint's time as a multiple of it).
+// (plain_ms, and x_plain the repaint's time as a multiple of it): the new game's town, and
+// the maze screen of a created floor in display mode 3.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -12,6 +15,7 @@
 #include <string>
 
 #include "frontend/CGameView.h"
+#include "frontend/MazeSceneSupport.h"
 #include "platform/afx/MessageBox.h"
 #include "platform/gls/GlsLibrary.h"
 #include "res/StringTable.h"
@@ -52,48 +56,76 @@ class ViewWorld {
   std::filesystem::path m_previous, m_folder;
 };
 
+// The baseline: a black fill of the whole back buffer and its copy to the window, with
+// QPainter alone, so that it does not move when the drawing layer gets faster.
 void PlainFillAndCopy(benchmark::State& state) {
   ViewWorld world;
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-  CDC back, window;
-  back.CreateCompatibleDC(nullptr);
-  window.CreateCompatibleDC(nullptr);
-  CBitmap backBitmap, windowBitmap;
-  backBitmap.CreateCompatibleBitmap(&back, w, h);
-  windowBitmap.CreateCompatibleBitmap(&window, w, h);
-  back.SelectObject(&backBitmap);
-  window.SelectObject(&windowBitmap);
-  const CRect all(0, 0, w, h);
+  QImage back(w, h, QImage::Format_RGB32), window(w, h, QImage::Format_RGB32);
   double total = 0;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
-    back.FillSolidRect(&all, RGB(0, 0, 0));
-    window.BitBlt(0, 0, w, h, &back, 0, 0, SRCCOPY);
+    {
+      QPainter p(&back);
+      p.fillRect(QRect(0, 0, w, h), QColor(0, 0, 0));
+    }
+    {
+      QPainter p(&window);
+      p.setCompositionMode(QPainter::CompositionMode_Source);
+      p.drawImage(0, 0, back);
+    }
     total += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
-    benchmark::DoNotOptimize(windowBitmap.Image()->constBits());
+    benchmark::DoNotOptimize(window.constBits());
   }
   PlainNanos()[w] = total / static_cast<double>(state.iterations());
+}
+
+// Repaints the view state times, each with the dirty flag set, and prints the mean beside
+// the plain fill and copy of the same width.
+void MeasureRepaints(benchmark::State& state, CGameView& view, int width) {
+  double total = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    view.m_dirty = 1;
+    view.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    total += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
+    benchmark::DoNotOptimize(view.Surface()->image.constBits());
+  }
+  const double mean = total / static_cast<double>(state.iterations());
+  state.counters["plain_ms"] = PlainNanos()[width] / 1e6;
+  if (PlainNanos()[width] > 0) state.counters["x_plain"] = mean / PlainNanos()[width];
+}
+
+std::unique_ptr<CGameView> OpenView(int w, int h) {
+  auto view = std::make_unique<CGameView>();
+  view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), nullptr, AFX_IDW_PANE_FIRST);
+  view->MoveWindow(0, 0, w, h);
+  return view;
 }
 
 void FullRepaint(benchmark::State& state) {
   ViewWorld world;
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-  auto view = std::make_unique<CGameView>();
-  view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), nullptr, AFX_IDW_PANE_FIRST);
-  view->MoveWindow(0, 0, w, h);
+  auto view = OpenView(w, h);
   view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);  // makes the back buffer
-  double total = 0;
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    view->m_dirty = 1;
-    view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    total += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
-    benchmark::DoNotOptimize(view->Surface()->image.constBits());
-  }
-  const double mean = total / static_cast<double>(state.iterations());
-  state.counters["plain_ms"] = PlainNanos()[w] / 1e6;
-  if (PlainNanos()[w] > 0) state.counters["x_plain"] = mean / PlainNanos()[w];
+  MeasureRepaints(state, *view, w);
   state.SetLabel(view->m_boxShown ? "town with the guidance box" : "black");
+  view.reset();
+}
+
+void MazeRepaint(benchmark::State& state) {
+  ViewWorld world;
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  auto view = OpenView(w, h);
+  view->m_message.Empty();
+  view->m_messageQueue.RemoveAll();
+  if (!PutInCreatedMaze(*view)) {
+    state.SkipWithError("no floor");
+    return;
+  }
+  view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);  // makes the back buffer
+  MeasureRepaints(state, *view, w);
+  state.SetLabel("maze, display mode 3");
   view.reset();
 }
 
@@ -101,3 +133,4 @@ void FullRepaint(benchmark::State& state) {
 
 BENCHMARK(PlainFillAndCopy)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 BENCHMARK(FullRepaint)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+BENCHMARK(MazeRepaint)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);

@@ -222,8 +222,12 @@ BOOL CStatusDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 void CStatusDlg::OnOK() {
   UpdateData(TRUE);
-  m_pData->m_weaponChoice = m_weaponCombo.GetCurSel();
-  m_pData->m_bowChoice = m_bowCombo.GetCurSel();
+  // A combo without a selection (-1) keeps the choice: the game file refuses a choice that
+  // names no weapon or bow held.
+  const int weapon = m_weaponCombo.GetCurSel();
+  if (weapon >= 0 && weapon < m_pData->m_weapons.GetSize()) m_pData->m_weaponChoice = weapon;
+  const int bow = m_bowCombo.GetCurSel();
+  if (bow >= 0 && bow < m_pData->m_bows.GetSize()) m_pData->m_bowChoice = bow;
   m_pData->m_guidance = m_guidanceCheck;
   EndDialog(IDOK);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/afx/AfxTypes.h"
 #include "platform/afx/AtomicFile.h"
+#include "platform/afx/AtomicFileJournal.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CArray.h"
 #include "platform/afx/CException.h"

@@ -14,7 +14,7 @@ AtomicFile::~AtomicFile() { Discard(); }
 void AtomicFile::Begin(LPCTSTR lpszTargetName) {
   Discard();
   CString temp;
-  temp.Format("%s.tmp-%d", OsPath(lpszTargetName).GetString(), static_cast<int>(::getpid()));
+  temp.Format("%s%s%d", OsPath(lpszTargetName).GetString(), TempMarker, static_cast<int>(::getpid()));
   CFileException error;
   if (!Open(temp, modeCreate | modeWrite, &error)) {
     error.m_strFileName = lpszTargetName;
@@ -26,28 +26,32 @@ void AtomicFile::Begin(LPCTSTR lpszTargetName) {
 }
 
 void AtomicFile::Commit() {
+  Prepare();
+  Rename();
+}
+
+void AtomicFile::Prepare() {
   if (m_strTemp.IsEmpty()) AfxThrowFileException(CFileException::invalidFile, EBADF, m_strTarget);
+  if (!IsOpen()) return;
   try {
     Sync();
   } catch (...) {
     Discard();
     throw;
   }
+}
+
+void AtomicFile::Rename(BOOL bKeepOnFailure) {
+  if (m_strTemp.IsEmpty() || IsOpen()) AfxThrowFileException(CFileException::invalidFile, EBADF, m_strTarget);
   CString target = OsPath(m_strTarget);
   if (std::rename(m_strTemp, target) != 0) {
     int err = errno;
+    if (bKeepOnFailure) m_strTemp.Empty();
     Discard();
     AfxThrowFileException(CFileException::OsErrorToException(err), err, m_strTarget);
   }
   m_strTemp.Empty();
-  // Make the rename itself durable; a failure here leaves a complete file either way.
-  int slash = target.ReverseFind('/');
-  CString folder = slash < 0 ? CString(".") : target.Left(slash > 0 ? slash : 1);
-  int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
+  SyncFolderOf(target);
 }
 
 void AtomicFile::Discard() {
@@ -55,5 +59,16 @@ void AtomicFile::Discard() {
   if (!m_strTemp.IsEmpty()) {
     ::unlink(m_strTemp);
     m_strTemp.Empty();
+  }
+}
+
+void AtomicFile::SyncFolderOf(LPCTSTR lpszOsPath) {
+  CString path(lpszOsPath);
+  int slash = path.ReverseFind('/');
+  CString folder = slash < 0 ? CString(".") : path.Left(slash > 0 ? slash : 1);
+  int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
   }
 }

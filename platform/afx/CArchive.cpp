@@ -332,7 +332,12 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested) { return 
 
 CObject* CArchive::ReadOwnedObject(const CRuntimeClass* pClassRefRequested) { return ReadObjectImpl(pClassRefRequested, true); }
 
-CObject* CArchive::ReadObjectImpl(const CRuntimeClass* pClassRefRequested, bool bOwned) {
+CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested, BOOL& bCreated) {
+  bCreated = FALSE;
+  return ReadObjectImpl(pClassRefRequested, false, &bCreated);
+}
+
+CObject* CArchive::ReadObjectImpl(const CRuntimeClass* pClassRefRequested, bool bOwned, BOOL* pbCreated) {
   NeedLoading();
   WORD wTag = ReadRaw<WORD>();
   DWORD obTag = wTag == wBigObjectTag ? ReadRaw<DWORD>() : ((static_cast<DWORD>(wTag & wClassTag) << 16) | (wTag & ~wClassTag));
@@ -381,5 +386,6 @@ CObject* CArchive::ReadObjectImpl(const CRuntimeClass* pClassRefRequested, bool 
     throw;
   }
   --m_nDepth;
+  if (pbCreated) *pbCreated = TRUE;
   return pOb;
 }

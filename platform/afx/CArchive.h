@@ -124,6 +124,12 @@ class CArchive {
   // As ReadObject, for a field that owns what it reads: a back-reference to an object
   // already loaded raises badIndex, so no object can get two owners.  Null is allowed.
   CObject* ReadOwnedObject(const CRuntimeClass* pClassRefRequested);
+  // As ReadObject, and tells whether this read made the object (a new-object tag) or
+  // answered one made earlier in the archive (a back-reference, or null).
+  CObject* ReadObject(const CRuntimeClass* pClassRefRequested, BOOL& bCreated);
+  // Storing: whether the object already has a tag in this archive, so that writing it
+  // again gives a back-reference.
+  BOOL IsStored(const CObject* pOb) const { return m_storeObjects.count(pOb) != 0; }
   template <class T>
   T* ReadOwned() { return static_cast<T*>(ReadOwnedObject(T::GetThisClass())); }
 
@@ -144,7 +150,7 @@ class CArchive {
   void WriteTag(DWORD index, bool bClass);
   void WriteClass(const CRuntimeClass* pClass);
   void CheckMapCount() const;
-  CObject* ReadObjectImpl(const CRuntimeClass* pClassRefRequested, bool bOwned);
+  CObject* ReadObjectImpl(const CRuntimeClass* pClassRefRequested, bool bOwned, BOOL* pbCreated = nullptr);
   template <class T> void WriteRaw(T v);
   template <class T> T ReadRaw();
 

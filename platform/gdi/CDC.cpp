@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/gdi/EnhMetaFile.h"
+#include "platform/gdi/RasterFill.h"
 #include "platform/gdi/TextLayout.h"
 
 namespace {
@@ -33,19 +34,6 @@ CFont& StockFont() {
 template <class D>
 std::shared_ptr<D> DataOf(const CGdiObject* object) {
   return object ? std::dynamic_pointer_cast<D>(object->Data()) : nullptr;
-}
-
-// One 8 x 8 tile of a hatch: true where the hatch line passes, by device coordinates mod 8.
-bool HatchPixel(int hatch, int u, int v) {
-  switch (hatch) {
-    case HS_HORIZONTAL: return v == 7;
-    case HS_VERTICAL: return u == 4;
-    case HS_FDIAGONAL: return u == v;
-    case HS_BDIAGONAL: return u + v == 7;
-    case HS_CROSS: return v == 7 || u == 4;
-    case HS_DIAGCROSS: return u == v || u + v == 7;
-    default: return false;
-  }
 }
 
 QRect NormalisedRect(int l, int t, int r, int b) {
@@ -214,6 +202,18 @@ bool CDC::BeginPainter(QPainter& p) {
   return true;
 }
 
+bool CDC::CanDraw() const {
+  const QImage* s = Surface();
+  return s && !s->isNull() && !(m_state.clipped && m_state.clip.isEmpty());
+}
+
+std::optional<RasterFill> CDC::Raster() {
+  if (!m_fastPaths || !CanDraw()) return std::nullopt;
+  std::optional<RasterFill> raster(std::in_place, *Surface(), m_state.clipped ? &m_state.clip : nullptr);
+  if (!raster->IsUsable()) return std::nullopt;
+  return raster;
+}
+
 void CDC::FillArea(QPainter& p, const QRect& area, const BrushData& brush) {
   QPainterPath path;
   path.addRect(area);
@@ -238,24 +238,8 @@ void CDC::FillShape(QPainter& p, const QPainterPath& path, const BrushData& brus
 }
 
 void CDC::DrawThinLine(QPainter& p, QPoint from, QPoint to, COLORREF colour) {
-  // Bresenham from 'from', stopping before 'to'.
   std::vector<QPoint> pts;
-  int x = from.x(), y = from.y();
-  const int dx = std::abs(to.x() - x), dy = -std::abs(to.y() - y);
-  const int sx = x < to.x() ? 1 : -1, sy = y < to.y() ? 1 : -1;
-  int err = dx + dy;
-  while (x != to.x() || y != to.y()) {
-    pts.emplace_back(x, y);
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y += sy;
-    }
-  }
+  ForEachLinePixel(from, to, [&pts](int x, int y) { pts.emplace_back(x, y); });
   if (pts.empty()) return;
   p.setPen(QPen(ToQColor(colour), 1));
   p.drawPoints(pts.data(), static_cast<int>(pts.size()));
@@ -272,6 +256,12 @@ BOOL CDC::LineTo(int x, int y) {
   m_state.pos = POINT{x, y};
   const PenData& pen = *m_state.pen;
   if (pen.style == PS_NULL) return TRUE;
+  if (pen.width <= 1) {
+    if (auto raster = Raster()) {
+      raster->ThinLine(from, to, ToQColor(pen.colour).rgb());
+      return TRUE;
+    }
+  }
   QPainter p;
   if (!BeginPainter(p)) return FALSE;
   if (pen.width <= 1) {
@@ -286,9 +276,24 @@ BOOL CDC::LineTo(int x, int y) {
 BOOL CDC::Rectangle(int left, int top, int right, int bottom) {
   const QRect box = NormalisedRect(left, top, right, bottom);
   if (box.isEmpty()) return TRUE;
+  const PenData& pen = *m_state.pen;
+  if (auto raster = Raster(); raster && (pen.style == PS_NULL || pen.width <= 1)) {
+    const bool framed = pen.style != PS_NULL;
+    if (m_state.brush->kind != BrushData::Kind::Null) {
+      raster->Rect(framed ? box.adjusted(1, 1, -1, -1) : box.adjusted(0, 0, -1, -1),
+                   RasterFill::FromBrush(*m_state.brush, m_state.bkMode, m_state.bk));
+    }
+    if (framed) {
+      const RasterFill::Paint ink = RasterFill::Solid(pen.colour);
+      raster->Rect(QRect(box.left(), box.top(), box.width(), 1), ink);
+      raster->Rect(QRect(box.left(), box.bottom(), box.width(), 1), ink);
+      raster->Rect(QRect(box.left(), box.top(), 1, box.height()), ink);
+      raster->Rect(QRect(box.right(), box.top(), 1, box.height()), ink);
+    }
+    return TRUE;
+  }
   QPainter p;
   if (!BeginPainter(p)) return FALSE;
-  const PenData& pen = *m_state.pen;
   if (pen.style == PS_NULL) {
     FillArea(p, box.adjusted(0, 0, -1, -1), *m_state.brush);
     return TRUE;
@@ -327,6 +332,20 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
 
 BOOL CDC::Polygon(const POINT* points, int count) {
   if (!points || count < 2) return FALSE;
+  const PenData& pen = *m_state.pen;
+  if (auto raster = Raster(); raster && (pen.style == PS_NULL || pen.width <= 1)) {
+    std::vector<QPoint> corners;
+    corners.reserve(count);
+    for (int i = 0; i < count; ++i) corners.emplace_back(points[i].x, points[i].y);
+    if (m_state.brush->kind != BrushData::Kind::Null) {
+      raster->Polygon(corners.data(), count, RasterFill::FromBrush(*m_state.brush, m_state.bkMode, m_state.bk));
+    }
+    if (pen.style != PS_NULL) {
+      const QRgb ink = ToQColor(pen.colour).rgb();
+      for (int i = 0; i < count; ++i) raster->ThinLine(corners[i], corners[(i + 1) % count], ink);
+    }
+    return TRUE;
+  }
   QPainter p;
   if (!BeginPainter(p)) return FALSE;
   QPolygon poly;
@@ -336,7 +355,6 @@ BOOL CDC::Polygon(const POINT* points, int count) {
   path.addPolygon(QPolygonF(poly).translated(0.5, 0.5));
   path.closeSubpath();
   FillShape(p, path, *m_state.brush);
-  const PenData& pen = *m_state.pen;
   if (pen.style == PS_NULL) return TRUE;
   if (pen.width <= 1) {
     for (int i = 0; i < count; ++i) DrawThinLine(p, poly[i], poly[(i + 1) % count], pen.colour);
@@ -351,9 +369,14 @@ BOOL CDC::Polygon(const POINT* points, int count) {
 void CDC::FillRect(LPCRECT rect, CBrush* brush) {
   auto b = DataOf<BrushData>(brush);
   if (!rect || !b || rect->right <= rect->left || rect->bottom <= rect->top) return;
+  const QRect area(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1));
+  if (auto raster = Raster()) {
+    if (b->kind != BrushData::Kind::Null) raster->Rect(area, RasterFill::FromBrush(*b, m_state.bkMode, m_state.bk));
+    return;
+  }
   QPainter p;
   if (!BeginPainter(p)) return;
-  FillArea(p, QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1)), *b);
+  FillArea(p, area, *b);
 }
 
 void CDC::FillSolidRect(LPCRECT rect, COLORREF colour) {
@@ -364,12 +387,26 @@ void CDC::FillSolidRect(LPCRECT rect, COLORREF colour) {
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF colour) {
   SetBkColor(colour);
   if (cx <= 0 || cy <= 0) return;
+  if (auto raster = Raster()) {
+    raster->Rect(QRect(x, y, cx, cy), RasterFill::Solid(colour));
+    return;
+  }
   QPainter p;
   if (!BeginPainter(p)) return;
   p.fillRect(QRect(x, y, cx, cy), ToQColor(colour));
 }
 
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, DWORD rop) {
+  const QImage* source = src ? src->Surface() : nullptr;
+  const bool knownRop = rop == SRCCOPY || rop == SRCPAINT || rop == SRCAND;
+  if (source && source != Surface() && knownRop && width > 0 && height > 0 &&
+      source->format() == QImage::Format_RGB32 &&
+      source->rect().contains(QRect(xSrc, ySrc, width, height))) {
+    if (auto raster = Raster()) {
+      raster->Blit(QRect(x, y, width, height), *source, QPoint(xSrc, ySrc), rop);
+      return TRUE;
+    }
+  }
   return StretchBlt(x, y, width, height, src, xSrc, ySrc, width, height, rop);
 }
 

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/gdi/CBitmap.h"
@@ -18,6 +19,7 @@
 #include "platform/gdi/CPoint.h"
 #include "platform/gdi/CRect.h"
 #include "platform/gdi/CRgn.h"
+#include "platform/gdi/RasterFill.h"
 
 class QPainter;
 class QPainterPath;
@@ -107,6 +109,10 @@ class CDC {
   bool BeginPainter(QPainter& painter);
   const FontData& CurrentFont() const;
 
+  // Off: every shape is drawn as a QPainter path, as before the direct pixel writes; for
+  // tests that compare the two, which must give the same pixels.
+  void SetFastPaths(bool on) { m_fastPaths = on; }
+
  private:
   struct State {
     std::shared_ptr<PenData> pen;
@@ -122,6 +128,9 @@ class CDC {
   };
 
   void ResetState();
+  bool CanDraw() const;
+  // The direct writer for the surface and clip, when the fast paths may draw.
+  std::optional<RasterFill> Raster();
   void FillShape(QPainter& p, const QPainterPath& path, const BrushData& brush);
   void FillArea(QPainter& p, const QRect& area, const BrushData& brush);
   void DrawThinLine(QPainter& p, QPoint from, QPoint to, COLORREF colour);
@@ -135,5 +144,6 @@ class CDC {
   std::vector<State> m_saved;
   std::shared_ptr<BitmapData> m_fixedSurface;
   bool m_valid = false;
+  bool m_fastPaths = true;
   std::deque<std::unique_ptr<CGdiObject>> m_wrappers;  // answers for objects with no owner
 };

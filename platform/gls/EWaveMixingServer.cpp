@@ -2,7 +2,13 @@
 #include "platform/gls/EWaveMixingServer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/gls/ESdlAudioDevice.h"
 #include "platform/gls/EWaveSound.h"
@@ -19,6 +25,58 @@ DWORD PeriodFrames(DWORD bufferMs, DWORD frequency) {
 }
 
 std::int32_t Gain(float volume) { return static_cast<std::int32_t>(std::lround(volume * 65536.0f)); }
+
+constexpr std::int32_t UnitGain = 65536;
+
+// Adds frames stereo frames of 16-bit little-endian PCM to the mix, as the frame-by-frame
+// path would: each sample times its gain, shifted down 16 bits. At unit gain that is the
+// sample itself, so the loop is a plain widening add the compiler vectorises.
+// Sixteen-bit samples of the mix, each saturated to -32768..32767.
+void Saturate(const std::int32_t* mix, std::int16_t* out, std::size_t samples) {
+  std::size_t k = 0;
+#if defined(__SSE2__)
+  for (; k + 8 <= samples; k += 8) {
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mix + k));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mix + k + 4));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_packs_epi32(low, high));
+  }
+#endif
+  for (; k < samples; ++k) out[k] = static_cast<std::int16_t>(std::clamp<std::int32_t>(mix[k], -32768, 32767));
+}
+
+void AddStereo16(std::int32_t* mix, const std::uint8_t* pcm, DWORD frames, std::int32_t gainLeft,
+                 std::int32_t gainRight) {
+  const std::size_t samples = static_cast<std::size_t>(frames) * 2;
+  if constexpr (std::endian::native == std::endian::little) {
+    if (gainLeft == UnitGain && gainRight == UnitGain) {
+      std::size_t k = 0;
+#if defined(__SSE2__)
+      // Eight samples at a time: each widened with its sign (paired with itself, shifted
+      // down) and added.
+      for (; k + 8 <= samples; k += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pcm + 2 * k));
+        const __m128i low = _mm_srai_epi32(_mm_unpacklo_epi16(v, v), 16);
+        const __m128i high = _mm_srai_epi32(_mm_unpackhi_epi16(v, v), 16);
+        auto* m = reinterpret_cast<__m128i*>(mix + k);
+        _mm_storeu_si128(m, _mm_add_epi32(_mm_loadu_si128(m), low));
+        _mm_storeu_si128(m + 1, _mm_add_epi32(_mm_loadu_si128(m + 1), high));
+      }
+#endif
+      for (; k < samples; ++k) {
+        std::int16_t v;
+        std::memcpy(&v, pcm + 2 * k, 2);
+        mix[k] += v;
+      }
+      return;
+    }
+  }
+  for (std::size_t k = 0; k < samples; k += 2) {
+    const std::int32_t left = static_cast<std::int16_t>(pcm[2 * k] | (pcm[2 * k + 1] << 8));
+    const std::int32_t right = static_cast<std::int16_t>(pcm[2 * k + 2] | (pcm[2 * k + 3] << 8));
+    mix[k] += (left * gainLeft) >> 16;
+    mix[k + 1] += (right * gainRight) >> 16;
+  }
+}
 }  // namespace
 
 struct EWaveMixingServer::Voice {
@@ -245,6 +303,13 @@ bool EWaveMixingServer::MixVoice(Voice& voice, DWORD frames, EWaveBlockRecord*& 
     std::int32_t left, right;
     if (voice.step == UnitStep && voice.fraction == 0) {
       const DWORD n = std::min(frames - out, blockFrames - voice.frameInFront);
+      if (voice.bits == 16 && voice.channels == 2 && !mono) {
+        AddStereo16(mix + 2 * static_cast<std::size_t>(out), front->data + static_cast<std::size_t>(voice.frameInFront) * 4,
+                    n, gainLeft, gainRight);
+        out += n;
+        voice.frameInFront += n;
+        continue;
+      }
       for (DWORD k = 0; k < n; ++k, ++out) {
         voice.ReadFrame(front, voice.frameInFront + k, left, right);
         accumulate(out, left, right);
@@ -289,6 +354,5 @@ void EWaveMixingServer::Render(std::int16_t* out, DWORD frames) {
     }
     ++i;
   }
-  for (std::size_t k = 0; k < samples; ++k)
-    out[k] = static_cast<std::int16_t>(std::clamp<std::int32_t>(m_mix[k], -32768, 32767));
+  Saturate(m_mix.data(), out, samples);
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ParamTestHolder.h"
+#include "ParamObjectSupport.h"
 #include "TrvArchiveBytes.h"
 #include "TRVLib/CloneBySerialization.h"
 #include "TRVLib/TRV_AccomGrowCapa.h"

@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "ParamTestHolder.h"
+#include "ParamObjectSupport.h"
+#include "TRVLib/TRV_ParamObject.h"
 #include "ScriptedRandom.h"
 #include "TRVLib/TRV_Condition.h"
 #include "TRVLib/TRV_LimitTimeStatus.h"
@@ -28,9 +29,9 @@ class CapacityFormulaTest : public ::testing::Test {
     m_hp.SetName("HP");
     m_str.SetName("STR");
     m_dex.SetName("DEX");
-    m_holder.Add(m_hp, 30)->SetCurrent(12);
-    m_holder.Add(m_str, 14, 1);
-    auto* dex = static_cast<TRV_PowerCapacity*>(m_holder.Add(m_dex, 2));
+    AddNewCapacity(m_holder, m_hp, 30)->SetCurrent(12);
+    AddNewCapacity(m_holder, m_str, 14, 1);
+    auto* dex = static_cast<TRV_PowerCapacity*>(AddNewCapacity(m_holder, m_dex, 2));
     dex->m_nFaces = 6;
     dex->m_nDice = 1;
 
@@ -64,7 +65,7 @@ class CapacityFormulaTest : public ::testing::Test {
   TRV_AccomConParam m_hp;
   TRV_AccomCapaParam m_str;
   TRV_AccomPowerCapaParam m_dex;
-  ParamTestHolder m_holder;
+  TRV_ParamObject m_holder;
 };
 
 TEST_F(CapacityFormulaTest, PartsOfTheCurrentObjectAnswerTheirKeywords) {

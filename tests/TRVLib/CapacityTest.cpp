@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "ParamTestHolder.h"
+#include "ParamObjectSupport.h"
+#include "TRVLib/TRV_ParamObject.h"
 #include "ScriptedRandom.h"
 #include "TRVLib/TRV_AccomGrowCapa.h"
 #include "TRVLib/TRV_AccomLevelCapa.h"
@@ -331,8 +332,8 @@ TEST(Growth, ReachedWhenTheCounterIsAtLeastTheNeed) {
   TRV_AccomCapaParam lv;
   SetLimits(lv, 100, 0, 100, 0);
   lv.SetName("LV");
-  ParamTestHolder holder;
-  holder.Add(lv, 3);
+  TRV_ParamObject holder;
+  AddNewCapacity(holder, lv, 3);
 
   TRV_GrowthCapacity growth;
   TRV_LevelCapacity levelCapacity;

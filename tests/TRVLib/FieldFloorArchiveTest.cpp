@@ -194,6 +194,7 @@ TEST(FieldFloorArchive, DamagedInputRaisesArchiveException) {
       {withCells(Header(1, 1)).b, "no object list"},
       {Header(1, 1).Null().Null().Null().NewClass("TRV_Wall").Word(0).b,
        "an edge as the event point"},
+      {withCells(Header(1, 1)).Word(1).Word(0x0006).b, "a cell's lay again in the object list"},
   };
   for (const Row& r : rows) {
     EXPECT_TRUE(LoadRaisesArchiveException(r.bytes)) << r.what;
@@ -201,6 +202,20 @@ TEST(FieldFloorArchive, DamagedInputRaisesArchiveException) {
   TRV_FieldFloor floor;
   LoadSerialized(floor, AllNull(256, 1));
   EXPECT_EQ(floor.GetWidth(), 256) << "the largest side loads";
+}
+
+TEST(FieldFloorArchive, ObjectsAFileListsAreTheFloorsAndGoWithIt) {
+  Bytes b = Header(1, 1);
+  b.Null().Null().Null().Null();
+  b.Word(2).NewClass("TRV_Wall").NewClass("TRV_Lay").Int(4).Int(2);
+  auto floor = std::make_unique<TRV_FieldFloor>();
+  LoadSerialized(*floor, b.b);
+  ASSERT_EQ(floor->m_objects.GetSize(), 2);
+  EXPECT_STREQ(ClassOf(floor->m_objects[0]), "TRV_Wall");
+  EXPECT_STREQ(ClassOf(floor->m_objects[1]), "TRV_Lay");
+  LoadSerialized(*floor, b.b);  // loading again frees the first list (the leak check sees it)
+  EXPECT_EQ(floor->m_objects.GetSize(), 2);
+  floor.reset();  // and the floor frees the second
 }
 
 TEST(FieldFloorArchive, EveryTruncationRaisesArchiveException) {

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ParamTestHolder.h"
+#include "ParamObjectSupport.h"
+#include "TRVLib/TRV_ParamObject.h"
 #include "TrvArchiveBytes.h"
 #include "TRVLib/CloneBySerialization.h"
 #include "TRVLib/TRV_CapaRevisionStatus.h"
@@ -168,8 +169,8 @@ TEST(Status, RollsDrawTheirDiceFromTheRandom) {
 
 TEST(Status, ARevisionStatusRollsItsRevisionWhenAttached) {
   DeclaredInSpace<TRV_AccomCapaParam> str("STR");
-  ParamTestHolder holder;
-  holder.Add(*str, 10);
+  TRV_ParamObject holder;
+  AddNewCapacity(holder, *str, 10);
   TRV_ResultSet results;
 
   auto* status = new TRV_CapaRevisionStatus;
@@ -193,7 +194,7 @@ TEST(Status, ARevisionStatusRollsItsRevisionWhenAttached) {
 }
 
 TEST(Status, OnlyActingStatusesAct) {
-  ParamTestHolder holder;
+  TRV_ParamObject holder;
   TRV_ResultSet results;
   TRV_ConTransStatus transfer;
   transfer.m_conditionName = "HP";

@@ -40,6 +40,65 @@ inline std::vector<BYTE> WrittenObjectBytes(const CObject* pObject) {
   return file.GetData();
 }
 
+// Archive bytes written out by hand, field by field, in MFC's format.
+class ArchiveBytes {
+ public:
+  ArchiveBytes& Byte(BYTE b) {
+    m_bytes.push_back(b);
+    return *this;
+  }
+  ArchiveBytes& Word(WORD w) { return Byte(static_cast<BYTE>(w)).Byte(static_cast<BYTE>(w >> 8)); }
+  ArchiveBytes& Int(int value) {
+    const auto u = static_cast<unsigned int>(value);
+    for (int shift = 0; shift < 32; shift += 8) Byte(static_cast<BYTE>(u >> shift));
+    return *this;
+  }
+  ArchiveBytes& Long(LONGLONG value) {
+    const auto u = static_cast<unsigned long long>(value);
+    for (int shift = 0; shift < 64; shift += 8) Byte(static_cast<BYTE>(u >> shift));
+    return *this;
+  }
+  // A text shorter than 255 bytes: its length byte, then the bytes.
+  ArchiveBytes& Text(const char* text) {
+    const std::string s(text);
+    Byte(static_cast<BYTE>(s.size()));
+    m_bytes.insert(m_bytes.end(), s.begin(), s.end());
+    return *this;
+  }
+  // A count below 0xFFFF.
+  ArchiveBytes& Count(WORD count) { return Word(count); }
+  // The tag of a null object.
+  ArchiveBytes& Null() { return Word(0); }
+  // A new class of schema 1 (the object's own bytes follow).
+  ArchiveBytes& NewClass(const char* name) {
+    const std::string s(name);
+    Word(0xFFFF).Word(1).Word(static_cast<WORD>(s.size()));
+    m_bytes.insert(m_bytes.end(), s.begin(), s.end());
+    return *this;
+  }
+  // A new object of a class already written under that index.
+  ArchiveBytes& OldClass(WORD classIndex) { return Word(static_cast<WORD>(0x8000 | classIndex)); }
+  // A back-reference to the object written under that index.
+  ArchiveBytes& Object(WORD objectIndex) { return Word(objectIndex); }
+  ArchiveBytes& Append(const std::vector<BYTE>& bytes) {
+    m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
+    return *this;
+  }
+
+  const std::vector<BYTE>& Get() const { return m_bytes; }
+  operator const std::vector<BYTE>&() const { return m_bytes; }
+
+ private:
+  std::vector<BYTE> m_bytes;
+};
+
+// ReadObject (no class asked) over those bytes; the caller owns the result.
+inline CObject* ReadWrittenObject(const std::vector<BYTE>& bytes) {
+  CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+  CArchive ar(&file, CArchive::load);
+  return ar.ReadObject(nullptr);
+}
+
 // Pieces of MFC's archive format, for expected bytes derived by hand.
 namespace HandBytes {
 

@@ -142,6 +142,44 @@ TEST(WindowViewOwnership, AddingNullIsRefusedAndTheViewDeletesItsElements) {
   EXPECT_EQ(view.m_nPriority, 10000);
 }  // the sanitizer checks that both elements go with the view
 
+// An object view tells about the object it is shown and drawn for: a mark shown only while
+// the object holds something, and the object's name.
+TEST(ObjectViewTest, DrawsTheInformationOfTheObjectItIsShownFor) {
+  TRV_ObjectView view;
+  auto* name = new TRV_NameStringAppear;
+  name->m_rect = RECT{0, 0, 150, 20};
+  name->m_text = "%name";
+  name->m_textColour = kGreen;
+  view.AddElement(name);
+  auto* mark = new TRV_BoxFillAppear;
+  mark->m_rect = RECT{150, 0, 160, 20};
+  mark->m_fillColour = mark->m_lineColour = kBlue;
+  mark->m_visibleFormula.SetFormula("THIS.COUNT > 0");
+  view.AddElement(mark);
+  Shelf pebble;
+  Shelf bag("WWWWWWWWWWWW");
+  bag.m_contents = {&pebble};
+  Shelf cup("W");
+  const struct {
+    Shelf* object;
+    bool marked, wide;
+  } rows[] = {{&bag, true, true}, {&cup, false, false}};
+  for (const auto& row : rows) {
+    view.Show(row.object);
+    BackBuffer buffer(160, 20);
+    view.Draw(buffer.DC(), reinterpret_cast<INT_PTR>(row.object));
+    const CString& who = row.object->GetName();
+    EXPECT_EQ(buffer.At(155, 10) == kBlue, row.marked) << who;
+    int right = 0;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 60; x < 150; ++x) right += buffer.At(x, y) == kGreen;
+    EXPECT_EQ(right > 0, row.wide) << who << ": the name as long as it is";
+    EXPECT_GT(buffer.Count(kGreen), 0) << who;
+    view.Hide(row.object);
+  }
+  FormulaCurrentObject = nullptr;
+}
+
 // A message view on a frame of theSpace's frame work, with one message element.
 class MessageViewTest : public ::testing::Test {
  protected:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BackBufferTestSupport.h"
+#include "MazeSceneSupport.h"
 #include "TRVLib/TRV_Random.h"
 #include "TRVLib/TRV_Threshold.h"
 #include "game/ZQV_FloorCreator.h"
@@ -419,40 +420,8 @@ TEST_F(MazeScreenTest, EveryModeDrawsAtEverySizeWithClickableCellsInsideTheMap) 
 // each mode and with a message, saved as maze-mode<N>.png and maze-message.png in the build
 // folder for a look by eye.
 TEST_F(MazeScreenTest, ScreenshotsOfEachMode) {
-  theRandom.SetSeed(20261218);
-  ZQV_FloorCreator creator;
-  creator.m_width = creator.m_height = 12;
-  creator.m_variety = 1;
-  creator.m_enemyClass = 2;
-  creator.m_enemyDensity = 2;
-  creator.m_floorNumber = 0;
-  creator.m_returnPoint = 1;
-  TRV_RecordField* memory = nullptr;
-  TRV_FieldFloor* floor = creator.CreateFloor(nullptr, &memory);
-  ASSERT_TRUE(floor && memory);
   CGameView& view = View();
-  delete view.m_floor;
-  delete view.m_mapMemory;
-  view.m_floor = view.m_data.m_floor = floor;
-  view.m_mapMemory = view.m_data.m_mapMemory = memory;
-  view.m_data.m_currentFloor = 0;
-  view.m_data.m_position.m_gridPos.Set(creator.m_startX, creator.m_startY, HeadingSouth);
-  for (int y = 0; y < 12; ++y) {
-    for (int x = 0; x < 12; ++x) {
-      if (std::abs(x - creator.m_startX) + std::abs(y - creator.m_startY) <= 5) {
-        TRV_GridPos pos;
-        pos.Set(x, y, HeadingNorth);
-        memory->Record(*floor, pos);
-      }
-      auto* cell = static_cast<TRV_DLay*>(floor->GetBlock(x, y)->m_lay);
-      if (cell->m_hint && view.m_data.m_hints.GetSize() < 3) {
-        view.m_data.m_hints.Add(cell->m_hint);
-        cell->m_hint = nullptr;
-      }
-    }
-  }
-  view.m_data.m_lanternFuel = 420;
-  view.m_data.m_hitPoints = 11;
+  ASSERT_TRUE(PutInCreatedMaze(view));
   for (int mode = 0; mode <= 4; ++mode) {
     view.m_shownHint = -1;
     Paint(mode);

@@ -4,6 +4,8 @@
 #include "frontend/CMainFrame.h"
 #include "platform/wnd/CDialog.h"
 
+#include <fstream>
+
 namespace {
 
 TEST_F(GameViewTest, AnEmptyFolderStartsANewGameInTownWithTheGuidance) {
@@ -68,6 +70,66 @@ TEST_F(GameViewTest, AGameSavedOnAFloorComesBackOnItWithItsSurroundingsRecorded)
   ASSERT_NE(real, nullptr);
   EXPECT_EQ(seen->m_kindWord, real->m_kindWord) << "the player's cell is recorded on loading";
   EXPECT_NE(again.m_bgmName, "bgm\\town.ogg");
+}
+
+void PutIntAt(const char* file, std::size_t offset, int value) {
+  std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+  f.seekp(static_cast<std::streamoff>(offset));
+  for (int i = 0; i < 4; ++i) f.put(static_cast<char>(static_cast<unsigned>(value) >> (8 * i)));
+}
+
+// Offsets in the game file: after "Begin of ZQV" (13 bytes) and the version come the 24 ints.
+constexpr std::size_t kCurrentFloorAt = 17 + 2 * 4;
+constexpr std::size_t kDeepestFloorAt = 17 + 18 * 4;
+
+TEST_F(GameViewTest, AGameThatFailsToLoadIsKeptAndThePlayerToldWhere) {
+  struct Row {
+    const char* what;
+    void (*damage)();
+    std::vector<CString> boxes;
+  } rows[] = {
+      {"a wrong start marker", [] { PutIntAt("data/base.dat", 1, 0x57575757); },
+       {"データが壊れています", "以前のゲームのデータは data\\backup1 に保管しました。", "新しくゲームを開始します"}},
+      {"the current floor's file gone", [] { std::filesystem::remove("data/0/1.dat"); },
+       {"地下1階のデータが見つかりません。\n以前のゲームのデータは data\\backup1 に保管しました。",
+        "新しくゲームを開始します"}},
+      {"a current floor far beyond the floors there are",
+       [] {
+         PutIntAt("data/base.dat", kCurrentFloorAt, 1999999999);
+         PutIntAt("data/base.dat", kDeepestFloorAt, 1999999999);
+       },
+       {"地下2000000000階のデータが見つかりません。\n以前のゲームのデータは data\\backup1 に保管しました。",
+        "新しくゲームを開始します"}},
+  };
+  for (const Row& row : rows) {
+    std::filesystem::remove_all("data");
+    {
+      CGameView& first = View();  // a new game, then saved on its first floor
+      TRV_RecordField* memory = nullptr;
+      TRV_FieldFloor* floor = first.m_data.LoadFloor(0, &memory);
+      ASSERT_NE(floor, nullptr) << row.what;
+      first.m_floor = first.m_data.m_floor = floor;
+      first.m_mapMemory = first.m_data.m_mapMemory = memory;
+      first.m_data.m_currentFloor = 0;
+      first.m_data.m_money = 777;
+      ASSERT_EQ(first.m_data.SaveBase(), 1) << row.what;
+      m_view.reset();
+    }
+    row.damage();
+    m_boxes->Clear();
+
+    CGameView& again = View();
+    std::vector<CString> boxes;
+    for (const auto& box : m_boxes->Records()) boxes.push_back(box.text);
+    EXPECT_EQ(boxes, row.boxes) << row.what;
+    EXPECT_EQ(again.m_data.m_currentFloor, TownFloor) << row.what << ": a new game in town";
+    EXPECT_EQ(again.m_data.m_money, 15000) << row.what;
+    EXPECT_TRUE(std::filesystem::exists("data/backup1/base.dat")) << row.what;
+    EXPECT_FALSE(std::filesystem::exists("data/backup2")) << row.what << ": kept once";
+    m_view.reset();
+    ZQV_Data saved;
+    EXPECT_EQ(saved.LoadBase(), 1) << row.what << ": the new game is on disk";
+  }
 }
 
 // A modeless dialog that looks at the game state as it goes.

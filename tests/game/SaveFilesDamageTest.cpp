@@ -332,15 +332,33 @@ TEST_F(SaveDamageTest, RefusedOrMissingCurrentFloorFailsTheGameLoad) {
   PutInt(floorFile, 17, 1);  // another game's floor
   WriteBytes("data/0/2.dat", floorFile);
   ZQV_Data refused;
-  EXPECT_EQ(refused.LoadBase(), 0);
+  ZQV_LoadFailure why = LoadNoGame;
+  EXPECT_EQ(refused.LoadBase(&why), 0);
+  EXPECT_EQ(why, LoadDamagedGame);
   EXPECT_EQ(refused.m_floor, nullptr);
   EXPECT_EQ(refused.m_mapMemory, nullptr);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{kDamaged}) << "the game's own floor is not its own: damaged";
+  m_boxes.Clear();
 
   std::filesystem::remove("data/0/2.dat");
   ZQV_Data missing;
-  EXPECT_EQ(missing.LoadBase(), 0);
+  EXPECT_EQ(missing.LoadBase(&why), 0);
+  EXPECT_EQ(why, LoadMissingFloor);
   EXPECT_EQ(missing.m_floor, nullptr);
-  EXPECT_TRUE(BoxTexts().empty());
+  EXPECT_TRUE(BoxTexts().empty()) << "the caller tells of the missing floor";
+
+  std::filesystem::create_directory("data/0/2.dat");
+  ZQV_Data unopenable;
+  EXPECT_EQ(unopenable.LoadBase(&why), 0);
+  EXPECT_EQ(why, LoadDamagedGame);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{kDamaged}) << "a folder where the floor file should be";
+  m_boxes.Clear();
+
+  std::filesystem::remove_all("data");
+  ZQV_Data none;
+  EXPECT_EQ(none.LoadBase(&why), 0);
+  EXPECT_EQ(why, LoadNoGame);
+  EXPECT_TRUE(BoxTexts().empty()) << "a first start is silent";
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
-// A process saving in a loop is killed at random moments: what is on disk always loads.
+// A process saving in a loop is killed at random moments, and at each step of the save
+// journal: what is on disk always loads as one whole save, old or new.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "TRVLib/TRV_FieldFloor.h"
@@ -11,74 +15,196 @@
 #include "game/TRV_DLay.h"
 #include "game/TRV_RecordField.h"
 #include "game/ZQV_Data.h"
+#include "game/ZQV_SaveSet.h"
+#include "platform/afx/AtomicFileJournal.h"
 #include "platform/afx/CrtRand.h"
 
 namespace {
 
-// Save k of the child: turn k in the game file, bomb fuse k in cell 0 of floor 0.
-[[noreturn]] void SaveForever(int readyFd, LONGLONG first) {
-  ZQV_Data data;
-  data.m_gameId = 4321;
-  data.m_currentFloor = 0;
-  data.m_deepestFloor = 0;
-  data.m_weapons.Add(new ZQV_Item(ZQV_ItemWeapon, 0));
-  data.m_bows.Add(new ZQV_Item(ZQV_ItemBow, 0));
-  ZQV_FloorCreator creator;
-  creator.m_width = creator.m_height = 5;
-  std::unique_ptr<TRV_FieldFloor> floor(creator.CreateFloor(nullptr, &data.m_mapMemory));
-  std::unique_ptr<TRV_RecordField> map(data.m_mapMemory);
-  data.m_floor = floor.get();
-  auto* cell = static_cast<TRV_DLay*>(floor->m_cells[0].m_lay);
-  for (LONGLONG k = first;; ++k) {
-    data.m_turn = k;
-    cell->m_bombFuse = static_cast<int>(k);
-    // Pad the floor so that a save takes long enough to be cut in the middle.
-    for (int i = 0; i < 40; ++i) cell->m_items.Add(new ZQV_Item(ZQV_ItemJewel, i % JewelCount));
-    if (data.SaveBase() != 1) _exit(2);
-    cell->m_items.DeleteAll();
-    if (k == first) {
-      char byte = 1;
-      if (::write(readyFd, &byte, 1) != 1) _exit(3);
-    }
+constexpr int kGameId = 4321;
+constexpr int kPadding = 40;  // jewels in cell 0, so that a save takes long enough to be cut
+
+// A game on floor 0 whose save k carries turn k in the game file and bomb fuse k in cell 0
+// of the floor file.
+class SavingGame {
+ public:
+  SavingGame() {
+    m_data.m_gameId = kGameId;
+    m_data.m_currentFloor = 0;
+    m_data.m_deepestFloor = 0;
+    m_data.m_weapons.Add(new ZQV_Item(ZQV_ItemWeapon, 0));
+    m_data.m_bows.Add(new ZQV_Item(ZQV_ItemBow, 0));
+    ZQV_FloorCreator creator;
+    creator.m_width = creator.m_height = 5;
+    m_floor.reset(creator.CreateFloor(nullptr, &m_data.m_mapMemory));
+    m_map.reset(m_data.m_mapMemory);
+    m_data.m_floor = m_floor.get();
+    static_cast<TRV_DLay*>(m_floor->m_cells[0].m_lay)->m_items.DeleteAll();
   }
+  int Save(LONGLONG k) {
+    m_data.m_turn = k;
+    auto* cell = static_cast<TRV_DLay*>(m_floor->m_cells[0].m_lay);
+    cell->m_bombFuse = static_cast<int>(k);
+    for (int i = 0; i < kPadding; ++i) cell->m_items.Add(new ZQV_Item(ZQV_ItemJewel, i % JewelCount));
+    const int saved = m_data.SaveBase();
+    cell->m_items.DeleteAll();
+    return saved;
+  }
+
+ private:
+  ZQV_Data m_data;
+  std::unique_ptr<TRV_FieldFloor> m_floor;
+  std::unique_ptr<TRV_RecordField> m_map;
+};
+
+// What the folder loads as: the save number, after checking that both files are of it.
+LONGLONG LoadedSave(const std::string& where) {
+  ZQV_Data loaded;
+  loaded.m_gameId = kGameId;
+  EXPECT_EQ(loaded.LoadBase(), 1) << where;
+  if (!loaded.m_floor) return -1;
+  std::unique_ptr<TRV_FieldFloor> floor(loaded.m_floor);
+  std::unique_ptr<TRV_RecordField> map(loaded.m_mapMemory);
+  const auto* cell = static_cast<TRV_DLay*>(floor->m_cells[0].m_lay);
+  EXPECT_EQ(cell->m_bombFuse, loaded.m_turn) << where << ": the floor file and the game file of one save";
+  EXPECT_EQ(cell->m_items.GetSize(), kPadding) << where;
+  return loaded.m_turn;
 }
+
+// Files that only an interrupted save leaves in the folder data.
+bool SaveWasInterrupted() {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator("data")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find(".tmp-") != std::string::npos || name == "saving.jnl") return true;
+  }
+  return false;
+}
+
+bool FolderIsClean() { return !SaveWasInterrupted(); }
 
 class SaveKillTest : public SaveFolderTest {};
 
-TEST_F(SaveKillTest, KilledSaveLeavesTheOldOrTheNewGame) {
+TEST_F(SaveKillTest, AKilledSaveLeavesTheWholeOldOrTheWholeNewGame) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  constexpr int kRounds = 200;  // fork is slow under the sanitizers
+#else
+  constexpr int kRounds = 1000;
+#endif
   afx::CrtSrand(7);
   MakeDataFolder();
-  LONGLONG first = 1;
-  for (int round = 0; round < 25; ++round, first += 1000000) {
+  LONGLONG expected = 0;
+  std::chrono::microseconds saveTime = std::chrono::seconds(1);
+  {
+    SavingGame game;
+    for (int i = 0; i < 5; ++i) {  // the quickest of a few, the first making the folders
+      const auto start = std::chrono::steady_clock::now();
+      ASSERT_EQ(game.Save(expected), 1);
+      saveTime = std::min(saveTime, std::chrono::duration_cast<std::chrono::microseconds>(
+                                        std::chrono::steady_clock::now() - start));
+    }
+  }
+  // Kills spread over about one and a half saves, most of them in the middle of one.
+  const int spread = static_cast<int>(std::max<long long>(saveTime.count(), 200)) * 3 / 2;
+  int interrupted = 0;
+  for (int round = 1; round <= kRounds; ++round) {
+    const LONGLONG first = static_cast<LONGLONG>(round) * 1000000;
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       ::close(fds[0]);
-      SaveForever(fds[1], first);
+      SavingGame game;
+      char byte = 1;
+      if (::write(fds[1], &byte, 1) != 1) _exit(3);
+      for (LONGLONG k = first;; ++k) {
+        if (game.Save(k) != 1) _exit(2);
+      }
     }
     ::close(fds[1]);
     char byte = 0;
-    ASSERT_EQ(::read(fds[0], &byte, 1), 1) << "round " << round << ": the first save completes";
+    ASSERT_EQ(::read(fds[0], &byte, 1), 1) << "round " << round;
     ::close(fds[0]);
-    ::usleep(static_cast<useconds_t>(rand() % 20000));
+    ::usleep(static_cast<useconds_t>(rand() % spread));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": the child only stops when killed";
 
-    ZQV_Data loaded;
-    loaded.m_gameId = 4321;
-    ASSERT_EQ(loaded.LoadBase(), 1) << "round " << round << ::testing::PrintToString(BoxTexts());
-    std::unique_ptr<TRV_FieldFloor> floor(loaded.m_floor);
-    std::unique_ptr<TRV_RecordField> map(loaded.m_mapMemory);
-    const LONGLONG turn = loaded.m_turn;
-    EXPECT_GE(turn, first) << "round " << round;
-    const int fuse = static_cast<TRV_DLay*>(floor->m_cells[0].m_lay)->m_bombFuse;
-    // The floor file is renamed just before the game file: it may be one save ahead.
-    EXPECT_TRUE(fuse == turn || fuse == turn + 1) << "round " << round << ": turn " << turn << ", fuse " << fuse;
-    EXPECT_EQ(static_cast<TRV_DLay*>(floor->m_cells[0].m_lay)->m_items.GetSize(), 40) << "round " << round;
+    if (SaveWasInterrupted()) ++interrupted;
+    const std::string where = "round " + std::to_string(round);
+    const LONGLONG loaded = LoadedSave(where);
+    ASSERT_TRUE(loaded == expected || loaded >= first) << where << ": save " << loaded << " after " << expected;
+    expected = loaded;
+    ASSERT_TRUE(FolderIsClean()) << where << ": loading clears what the kill left";
+  }
+  EXPECT_GT(interrupted, kRounds / 2) << "most kills came in the middle of a save";
+  std::printf("%d of %d kills interrupted a save (one save takes about %lld us)\n", interrupted, kRounds,
+              static_cast<long long>(saveTime.count()));
+  EXPECT_TRUE(BoxTexts().empty());
+}
+
+// The moment of a kill: at a step of the journal (index as the step hook gives it), or
+// never when the step is -1.
+struct KillPoint {
+  int step;
+  int index;
+};
+
+KillPoint g_killAt{-1, 0};
+
+void KillAtStep(AtomicFileJournal::Step step, int index) {
+  if (static_cast<int>(step) == g_killAt.step && index == g_killAt.index) _exit(0);
+}
+
+// Runs body in a child process that dies at the kill point.
+void RunKilledAt(KillPoint at, void (*body)()) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    g_killAt = at;
+    AtomicFileJournal::SetStepHook(KillAtStep);
+    body();
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST_F(SaveKillTest, AKillAtAnyStepOfTheJournalOrOfItsRollForwardLeavesOneWholeSave) {
+  using J = AtomicFileJournal;
+  struct Row {
+    KillPoint save;
+    KillPoint rollForward;
+    LONGLONG loads;  // 1 the old save, 2 the new one
+  } rows[] = {
+      {{J::JournalWritten, 0}, {-1, 0}, 2},
+      {{J::FileRenamed, 0}, {-1, 0}, 2},
+      {{J::FileRenamed, 1}, {-1, 0}, 2},
+      {{J::JournalRemoved, 0}, {-1, 0}, 2},
+      {{J::JournalWritten, 0}, {J::FileRolledForward, 0}, 2},
+      {{J::JournalWritten, 0}, {J::FileRolledForward, 1}, 2},
+      {{J::FileRenamed, 0}, {J::FileRolledForward, 0}, 2},
+      {{J::FileRenamed, 0}, {J::FileRolledForward, 1}, 2},
+      {{-1, 0}, {-1, 0}, 2},
+  };
+  MakeDataFolder();
+  for (const Row& row : rows) {
+    const std::string where = "kill at step " + std::to_string(row.save.step) + "/" +
+                              std::to_string(row.save.index) + ", then at roll-forward step " +
+                              std::to_string(row.rollForward.step) + "/" + std::to_string(row.rollForward.index);
+    ASSERT_EQ(SavingGame().Save(1), 1) << where;
+    RunKilledAt(row.save, [] { SavingGame().Save(2); });
+    RunKilledAt(row.rollForward, [] {
+      ZQV_Data data;
+      data.m_gameId = kGameId;
+      data.LoadBase();
+      delete data.m_floor;
+      delete data.m_mapMemory;
+    });
+    EXPECT_EQ(LoadedSave(where), row.loads) << where;
+    EXPECT_TRUE(FolderIsClean()) << where;
   }
   EXPECT_TRUE(BoxTexts().empty());
 }

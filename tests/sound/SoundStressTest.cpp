@@ -26,6 +26,10 @@ TEST(SoundStressTest, ManyChannelsChangeWhileTheMixerRunsFlatOut) {
     FlatOutDevice* flatOut = device.get();
     auto sound = std::make_unique<SoundManager>(std::move(device));
     sound->RegisterDefaultFactories();
+    // The operations below take a few milliseconds; on a loaded machine the mixer's
+    // thread may not have run yet, so the round waits for its first period (1 s at most).
+    for (int wait = 0; wait < 1000 && flatOut->Renders() == 0; ++wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     for (int op = 0; op < 300; ++op) {
       const SoundChannel channel = rng.Below(16);
       switch (rng.Below(5)) {

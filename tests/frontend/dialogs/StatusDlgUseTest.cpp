@@ -1,6 +1,7 @@
 // The status dialog's uses: herb, lantern refill, purple mushroom and repair kit with their
 // questions, limits and refusals; the redraw request; OK and cancel; the item descriptions.
 #include "StatusDlgTestSupport.h"
+#include "game/SaveFileCheck.h"
 
 namespace {
 
@@ -181,6 +182,35 @@ TEST_F(StatusDlgTest, OkStoresTheChoicesAndCancelLeavesThem) {
     EXPECT_EQ(data.m_weaponChoice, row.weapon) << row.what;
     EXPECT_EQ(data.m_bowChoice, row.bow) << row.what;
     EXPECT_EQ(data.m_guidance, row.guidance) << row.what;
+  }
+}
+
+TEST_F(StatusDlgTest, OkWithAnEmptySelectionKeepsAChoiceTheGameFileTakes) {
+  struct Row {
+    const char* what;
+    bool clearWeapon, clearBow;
+    int weapon, bow;
+  } rows[] = {
+      {"no melee line selected", true, false, 1, 1},
+      {"no bow line selected", false, true, 0, 0},
+      {"neither", true, true, 1, 0},
+  };
+  for (const Row& row : rows) {
+    ZQV_Data data;
+    FillGame(data);  // the rapier (1) and the sling (0) in use
+    CStatusDlg dlg(&data, &m_view);
+    CDialog::SetModalDriver([&](CDialog& d) {
+      auto& s = static_cast<CStatusDlg&>(d);
+      s.m_weaponCombo.UserSelect(0);
+      s.m_bowCombo.UserSelect(1);
+      if (row.clearWeapon) s.m_weaponCombo.SetCurSel(-1);
+      if (row.clearBow) s.m_bowCombo.SetCurSel(-1);
+      Press(s, IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK) << row.what;
+    EXPECT_EQ(data.m_weaponChoice, row.weapon) << row.what;
+    EXPECT_EQ(data.m_bowChoice, row.bow) << row.what;
+    EXPECT_TRUE(SaveFileCheck::IsValidGame(data)) << row.what << ": the next start loads this game";
   }
 }
 

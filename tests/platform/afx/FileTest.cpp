@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -193,6 +195,100 @@ TEST_F(FileTest, AtomicFileFailsWithoutTouchingTheTarget) {
   find.FindNextFile();
   EXPECT_TRUE(find.IsDirectory());
   EXPECT_FALSE(find.FindFile("target.tmp-*"));
+}
+
+// Begins an AtomicFile on target holding text.
+std::unique_ptr<AtomicFile> Written(const char* target, const char* text) {
+  auto file = std::make_unique<AtomicFile>();
+  file->Begin(target);
+  file->Write(text, static_cast<UINT>(std::strlen(text)));
+  return file;
+}
+
+TEST_F(FileTest, AJournalReplacesEveryTargetOrNone) {
+  ASSERT_TRUE(CreateDirectory("data"));
+  ASSERT_TRUE(CreateDirectory("data\\0"));
+  Put("data/base.dat", "old game");
+  Put("data/0/1.dat", "old floor");
+  AtomicFileJournal journal("data\\saving.jnl");
+  {
+    auto game = Written("data\\base.dat", "new game");
+    auto floor = Written("data\\0\\1.dat", "new floor");
+    AtomicFile* files[] = {floor.get(), game.get()};
+    journal.Commit(files, 2);
+  }
+  EXPECT_EQ(Contents("data/base.dat"), "new game");
+  EXPECT_EQ(Contents("data/0/1.dat"), "new floor");
+  CFileFind find;
+  EXPECT_FALSE(find.FindFile("data\\saving.jnl")) << "the journal goes when the renames are done";
+  EXPECT_EQ(AtomicFileJournal::RemoveTemporaries("data"), 0);
+
+  ASSERT_TRUE(CreateDirectory("data\\0\\2.dat"));  // a folder where a target belongs
+  {
+    auto game = Written("data\\base.dat", "newer game");
+    auto floor = Written("data\\0\\2.dat", "new floor 2");
+    AtomicFile* files[] = {game.get(), floor.get()};
+    EXPECT_THROW(journal.Commit(files, 2), CFileException);
+  }
+  EXPECT_EQ(Contents("data/base.dat"), "new game") << "refused before anything was renamed";
+  EXPECT_FALSE(find.FindFile("data\\saving.jnl"));
+  EXPECT_EQ(AtomicFileJournal::RemoveTemporaries("data"), 0) << "and the temporary files removed";
+  EXPECT_FALSE(journal.RollForward()) << "no journal, nothing to finish";
+}
+
+TEST_F(FileTest, ARollForwardRenamesOnlyTheTemporaryFilesOfItsOwnTargets) {
+  ASSERT_TRUE(CreateDirectory("data"));
+  Put("outside", "kept");
+  Put("outside.tmp-1", "not a save");
+  Put("data/base.dat", "old");
+  Put("data/base.dat.tmp-7", "new");
+  struct Row {
+    const char* what;
+    const char* target;
+    const char* temp;
+    const char* outside;  // what "outside" holds after
+    const char* game;     // what data/base.dat holds after
+  } rows[] = {
+      {"a target above the working folder", "..\\outside", "../outside.tmp-1", "kept", "old"},
+      {"an absolute target", "/outside", "/outside.tmp-1", "kept", "old"},
+      {"a temporary file of another target", "data\\base.dat", "outside.tmp-1", "kept", "old"},
+      {"a temporary name without its number", "data\\base.dat", "data/base.dat.tmp-", "kept", "old"},
+      {"its own target", "data\\base.dat", "data/base.dat.tmp-7", "kept", "new"},
+  };
+  for (const Row& row : rows) {
+    {
+      CFile file("data\\saving.jnl", CFile::modeCreate | CFile::modeWrite);
+      CArchive ar(&file, CArchive::store);
+      ar << CString("Renames of ZQV");
+      ar.WriteCount(1);
+      ar << CString(row.target) << CString(row.temp);
+      ar.Close();
+    }
+    AtomicFileJournal journal("data\\saving.jnl");
+    EXPECT_TRUE(journal.RollForward()) << row.what;
+    EXPECT_EQ(Contents("outside"), row.outside) << row.what;
+    EXPECT_EQ(Contents("data/base.dat"), row.game) << row.what;
+    CFileFind find;
+    EXPECT_FALSE(find.FindFile("data\\saving.jnl")) << row.what << ": the journal is gone either way";
+  }
+}
+
+TEST_F(FileTest, OnlyTemporarySaveFilesAreRemoved) {
+  ASSERT_TRUE(CreateDirectory("data"));
+  ASSERT_TRUE(CreateDirectory("data\\0"));
+  ASSERT_TRUE(CreateDirectory("data\\0\\9.dat.tmp-4"));  // a folder, not a save
+  for (const char* name : {"data/base.dat.tmp-123", "data/0/1.dat.tmp-9", "data/base.dat", "data/0/1.dat",
+                           "data/0/c.tmp-x", "data/0/d.dat.tmp-", "data/0/e.dat.tmp-5x"}) {
+    Put(name, "x");
+  }
+  EXPECT_EQ(AtomicFileJournal::RemoveTemporaries("data"), 2);
+  CFileFind find;
+  EXPECT_FALSE(find.FindFile("data\\base.dat.tmp-123"));
+  EXPECT_FALSE(find.FindFile("data\\0\\1.dat.tmp-9"));
+  for (const char* kept : {"data\\base.dat", "data\\0\\1.dat", "data\\0\\c.tmp-x", "data\\0\\d.dat.tmp-",
+                           "data\\0\\e.dat.tmp-5x", "data\\0\\9.dat.tmp-4"}) {
+    EXPECT_TRUE(find.FindFile(kept)) << kept;
+  }
 }
 
 TEST(CMemFileTest, GrowsReadsAndRefusesWritesWhenFixed) {

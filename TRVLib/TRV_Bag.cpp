@@ -1,0 +1,12 @@
+// TRV_Bag: the size counts the contents.
+#include "TRVLib/TRV_Bag.h"
+
+#include "platform/afx/CArchive.h"
+
+IMPLEMENT_SERIAL(TRV_Bag, TRV_Container, 1)
+
+int TRV_Bag::GetSize() {
+  int size = m_nSize;
+  for (INT_PTR i = 0; i < m_contents.GetSize(); ++i) size = TRV_WrapAdd(size, ItemAt(i)->GetSize());
+  return size;
+}

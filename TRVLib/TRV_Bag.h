@@ -1,0 +1,15 @@
+// TRV_Bag: a container whose size counts the sizes of its contents.
+#pragma once
+
+#include "TRVLib/TRV_Container.h"
+
+class TRV_Bag : public TRV_Container {
+  DECLARE_SERIAL(TRV_Bag)
+
+ public:
+  TRV_Bag() = default;
+  ~TRV_Bag() override = default;
+
+  // The own size plus each content's GetSize (32-bit, wrapping).
+  int GetSize() override;
+};

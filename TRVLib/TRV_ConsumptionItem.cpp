@@ -1,0 +1,33 @@
+// TRV_ConsumptionItem: counting uses, and the archive form.
+#include "TRVLib/TRV_ConsumptionItem.h"
+
+#include "platform/afx/CArchive.h"
+#include "TRVLib/TRV_SharedObjects.h"
+
+IMPLEMENT_SERIAL(TRV_ConsumptionItem, TRV_Item, 1)
+
+TRV_ConsumptionItem::~TRV_ConsumptionItem() { TRV_ReleaseShared(m_pLeftover); }
+
+void TRV_ConsumptionItem::Serialize(CArchive& ar) {
+  TRV_Item::Serialize(ar);
+  if (ar.IsStoring()) {
+    ar << m_nUses << m_nMaxUses;
+    ar.WriteObject(m_pLeftover);
+  } else {
+    ar >> m_nUses >> m_nMaxUses;
+    TRV_ReleaseShared(m_pLeftover);
+    m_pLeftover = nullptr;
+    m_pLeftover = TRV_ReadShared(ar, TRV_ClassByName("TRV_ItemGenerator"));
+  }
+}
+
+int TRV_ConsumptionItem::CanConsume(int nCount) {
+  return static_cast<LONGLONG>(m_nUses) + nCount <= m_nMaxUses ? 1 : 0;
+}
+
+CObject* TRV_ConsumptionItem::ApplyEffect(TRV_Random*) { return nullptr; }
+
+int TRV_ConsumptionItem::Consume(int nCount) {
+  m_nUses = TRV_WrapAdd(m_nUses, nCount);
+  return m_nUses < m_nMaxUses ? 1 : 0;
+}

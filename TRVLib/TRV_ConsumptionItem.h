@@ -1,0 +1,27 @@
+// TRV_ConsumptionItem: an item with a limited number of uses that may leave something behind.
+#pragma once
+
+#include "TRVLib/TRV_Item.h"
+
+class TRV_ConsumptionItem : public TRV_Item {
+  DECLARE_SERIAL(TRV_ConsumptionItem)
+
+ public:
+  TRV_ConsumptionItem() = default;
+  ~TRV_ConsumptionItem() override;
+  // The item's form, uses and maximum uses (32-bit each), the leftover generator (an object
+  // reference, read as a TRV_ItemGenerator).
+  void Serialize(CArchive& ar) override;
+
+  // 1 when uses + n does not exceed the maximum, else 0.
+  int CanConsume(int nCount) override;
+  // What a use leaves behind, made by the leftover generator: a new object owned by the
+  // caller, or null.  Item generators are not built yet, so there is never a leftover.
+  CObject* ApplyEffect(TRV_Random* pRandom) override;
+  // Uses += n; 1 while the uses are still below the maximum, 0 once they reach it.
+  int Consume(int nCount) override;
+
+  int m_nUses = 0;
+  int m_nMaxUses = 0;
+  CObject* m_pLeftover = nullptr;  // a TRV_ItemGenerator; not owned
+};

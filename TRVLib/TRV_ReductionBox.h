@@ -1,0 +1,27 @@
+// TRV_ReductionBox: a container that weighs each content through a formula.
+#pragma once
+
+#include "TRVLib/TRV_Container.h"
+#include "TRVLib/TRV_StatusObForm.h"
+
+// Each content's figure is its formula's result with FormulaCurrentObject set to the
+// content, no names and the default random source; sums are 32-bit, wrapping.
+class TRV_ReductionBox : public TRV_Container {
+  DECLARE_SERIAL(TRV_ReductionBox)
+
+ public:
+  // The weight formula is empty: contents weigh nothing until one is set.
+  TRV_ReductionBox() = default;
+  ~TRV_ReductionBox() override = default;
+  // The container's form, then the weight formula's text.
+  void Serialize(CArchive& ar) override;
+
+  // The own weight plus each content's weight formula.
+  int GetWeight() override;
+
+  TRV_StatusObForm m_weightFormula;
+
+ protected:
+  // The own figure plus the formula's result for each content.
+  int SumOver(int nOwn, TRV_Formulate& formula);
+};

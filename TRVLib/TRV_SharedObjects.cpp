@@ -1,0 +1,68 @@
+// The share counts of archive-made objects that only references hold, and classes by name.
+#include "TRVLib/TRV_SharedObjects.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace {
+
+// Never destroyed: holders destroyed by other static destructors still find it.
+std::unordered_map<const CObject*, int>& Shares() {
+  static auto* shares = new std::unordered_map<const CObject*, int>;
+  return *shares;
+}
+
+}  // namespace
+
+void TRV_HoldShared(CObject* pObject, BOOL bCreated) {
+  if (pObject == nullptr) return;
+  auto& shares = Shares();
+  if (bCreated) {
+    shares[pObject] += 1;
+    return;
+  }
+  auto it = shares.find(pObject);
+  if (it != shares.end()) ++it->second;
+}
+
+void TRV_ReleaseShared(CObject* pObject) {
+  if (pObject == nullptr) return;
+  auto& shares = Shares();
+  auto it = shares.find(pObject);
+  if (it == shares.end()) return;
+  if (--it->second > 0) return;
+  shares.erase(it);
+  delete pObject;
+}
+
+void TRV_ForgetShared(const CObject* pObject) {
+  auto& shares = Shares();
+  if (!shares.empty()) shares.erase(pObject);
+}
+
+int TRV_SharedCount(const CObject* pObject) {
+  auto it = Shares().find(pObject);
+  return it == Shares().end() ? 0 : it->second;
+}
+
+CObject* TRV_ReadShared(CArchive& ar, const CRuntimeClass* pClass) {
+  BOOL bCreated = FALSE;
+  CObject* pObject = ar.ReadObject(pClass, bCreated);
+  TRV_HoldShared(pObject, bCreated);
+  return pObject;
+}
+
+const CRuntimeClass* TRV_ClassByName(LPCSTR lpszClassName) {
+  if (const CRuntimeClass* registered = CRuntimeClass::FromName(lpszClassName)) return registered;
+  // Not serialisable and derived from CObject alone: ReadObject refuses every stored class.
+  static auto* standIns = new std::map<std::string, std::unique_ptr<CRuntimeClass>>;
+  auto& standIn = (*standIns)[lpszClassName];
+  if (!standIn) {
+    standIn = std::make_unique<CRuntimeClass>(
+        CRuntimeClass{nullptr, 0, 0xFFFF, nullptr, RUNTIME_CLASS(CObject)});
+    standIn->m_lpszClassName = standIns->find(lpszClassName)->first.c_str();
+  }
+  return standIn.get();
+}

@@ -1,0 +1,32 @@
+// The one owner of objects that an archive made for reference fields, and reading such fields.
+#pragma once
+
+#include "platform/afx/CArchive.h"
+#include "platform/afx/CObject.h"
+
+// Some fields only refer to an object that belongs elsewhere (a shared action, an event
+// point, a harness value): their holders never delete it.  Loading, though, makes a new
+// object wherever the archive holds one rather than a back-reference, and nobody else owns
+// that one.  Such an object is kept here on behalf of the holders that read it or took it
+// over later: each holds one share, and the object is deleted when the last share is
+// released.  An object that was never entered (made by code, or owned by its maker) is
+// counted by nobody and never deleted here.  GUI thread only.
+
+// Enters pObject with one share when bCreated (the read made it); otherwise adds a share
+// when it is entered already. Null is ignored.
+void TRV_HoldShared(CObject* pObject, BOOL bCreated = FALSE);
+// Drops one share of an entered object, deleting it with the last; anything else is left.
+void TRV_ReleaseShared(CObject* pObject);
+// Leaves the keeper without being deleted: every named framework object calls it as it is
+// destroyed, so an entered object deleted by anyone else leaves no stale entry.
+void TRV_ForgetShared(const CObject* pObject);
+// Whether the keeper owns the object (for tests and diagnostics).
+int TRV_SharedCount(const CObject* pObject);
+
+// Reads a reference field of class pClass (null allowed, back-references allowed) and
+// takes a share of what it gives, as TRV_HoldShared does.
+CObject* TRV_ReadShared(CArchive& ar, const CRuntimeClass* pClass);
+
+// The registered class of that name, or, while no such class is registered, a stand-in
+// from which no stored class derives, so that only a null reference of it loads.
+const CRuntimeClass* TRV_ClassByName(LPCSTR lpszClassName);

@@ -1,0 +1,152 @@
+// Direct span, rectangle, line and polygon writes with the raster engine's aliased pixel sets.
+#include "platform/gdi/RasterFill.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cwchar>
+
+bool HatchPixel(int hatch, int u, int v) {
+  switch (hatch) {
+    case HS_HORIZONTAL: return v == 7;
+    case HS_VERTICAL: return u == 4;
+    case HS_FDIAGONAL: return u == v;
+    case HS_BDIAGONAL: return u + v == 7;
+    case HS_CROSS: return v == 7 || u == 4;
+    case HS_DIAGCROSS: return u == v || u + v == 7;
+    default: return false;
+  }
+}
+
+RasterFill::RasterFill(QImage& surface, const QRegion* clip) : m_surface(surface) {
+  m_usable = surface.format() == QImage::Format_RGB32 && !surface.isNull();
+  if (!m_usable) return;
+  const QRect all = surface.rect();
+  if (!clip) {
+    m_clip.push_back(all);
+  } else {
+    for (const QRect& r : *clip) {
+      const QRect in = r.intersected(all);
+      if (!in.isEmpty()) m_clip.push_back(in);
+    }
+  }
+  for (const QRect& r : m_clip) m_bounds = m_bounds.united(r);
+}
+
+RasterFill::Paint RasterFill::Solid(COLORREF colour) {
+  Paint p;
+  p.colour = ToQColor(colour).rgb();
+  return p;
+}
+
+RasterFill::Paint RasterFill::FromBrush(const BrushData& brush, int bkMode, COLORREF bk) {
+  Paint p = Solid(brush.colour);
+  if (brush.kind == BrushData::Kind::Hatch) {
+    p.hatched = true;
+    p.hatch = brush.hatch;
+    p.opaqueGap = bkMode == OPAQUE;
+    p.gap = ToQColor(bk).rgb();
+  }
+  return p;
+}
+
+void RasterFill::Run(QRgb* row, int y, int x0, int x1, const Paint& paint) const {
+  if (!paint.hatched) {
+    // glibc's wmemset is the vectorised 32-bit fill.
+    static_assert(sizeof(wchar_t) == sizeof(QRgb));
+    std::wmemset(reinterpret_cast<wchar_t*>(row + x0), static_cast<wchar_t>(paint.colour), x1 - x0);
+    return;
+  }
+  const int v = y & 7;
+  for (int x = x0; x < x1; ++x) {
+    if (HatchPixel(paint.hatch, x & 7, v)) row[x] = paint.colour;
+    else if (paint.opaqueGap) row[x] = paint.gap;
+  }
+}
+
+void RasterFill::Span(int y, int x0, int x1, const Paint& paint) {
+  if (x0 >= x1 || y < m_bounds.top() || y > m_bounds.bottom()) return;
+  QRgb* row = nullptr;
+  for (const QRect& r : m_clip) {
+    if (y < r.top() || y > r.bottom()) continue;
+    const int from = std::max(x0, r.left()), to = std::min(x1, r.right() + 1);
+    if (from >= to) continue;
+    if (!row) row = reinterpret_cast<QRgb*>(m_surface.scanLine(y));
+    Run(row, y, from, to, paint);
+  }
+}
+
+void RasterFill::Rect(const QRect& area, const Paint& paint) {
+  const QRect box = area.intersected(m_bounds);
+  for (int y = box.top(); y <= box.bottom(); ++y) Span(y, box.left(), box.right() + 1, paint);
+}
+
+void RasterFill::ThinLine(QPoint from, QPoint to, QRgb colour) {
+  Paint paint;
+  paint.colour = colour;
+  ForEachLinePixel(from, to, [&](int x, int y) { Span(y, x, x + 1, paint); });
+}
+
+void RasterFill::Polygon(const QPoint* points, int count, const Paint& paint) {
+  if (count < 2 || m_clip.empty()) return;
+  // Edges in 16.16 fixed point, the engine's own arithmetic: vertices in 26.6 at the
+  // pixel's centre, rows sampled at their middle, a crossing's pixel = its x >> 16.
+  struct Edge {
+    int top, bottom;
+    int64_t x, delta;
+  };
+  std::vector<Edge> edges;
+  edges.reserve(count);
+  const int rowTop = m_bounds.top(), rowBottom = m_bounds.bottom();
+  int first = rowBottom + 1, last = rowTop - 1;
+  for (int i = 0; i < count; ++i) {
+    QPoint a = points[i], b = points[(i + 1) % count];
+    if (a.y() > b.y()) std::swap(a, b);
+    const int64_t ax = int64_t{a.x()} * 64 + 32, ay = int64_t{a.y()} * 64 + 32;
+    const int64_t bx = int64_t{b.x()} * 64 + 32, by = int64_t{b.y()} * 64 + 32;
+    const int top = std::max<int64_t>(rowTop, (ay + 32) >> 6);
+    const int bottom = std::min<int64_t>(rowBottom, (by - 32) >> 6);
+    if (top > bottom) continue;
+    const int64_t aFP = 32768 + ax * 1024;
+    Edge e{top, bottom, aFP, 0};
+    if (bx != ax) {
+      const double slope = static_cast<double>(bx - ax) / static_cast<double>(by - ay);
+      e.delta = static_cast<int64_t>(slope * 65536.);
+      e.x = aFP + ((e.delta * (int64_t{top} * 65536 + 32768 - ay * 1024)) >> 16);
+    }
+    edges.push_back(e);
+    first = std::min(first, top);
+    last = std::max(last, bottom);
+  }
+  std::vector<int> crossings;
+  for (int y = first; y <= last; ++y) {
+    crossings.clear();
+    for (Edge& e : edges) {
+      if (y < e.top || y > e.bottom) continue;
+      crossings.push_back(static_cast<int>(std::clamp<int64_t>(e.x >> 16, -(int64_t{1} << 30), int64_t{1} << 30)));
+      e.x += e.delta;
+    }
+    std::sort(crossings.begin(), crossings.end());
+    for (size_t k = 0; k + 1 < crossings.size(); k += 2) Span(y, crossings[k], crossings[k + 1], paint);
+  }
+}
+
+void RasterFill::Blit(const QRect& target, const QImage& source, QPoint sourceTopLeft, DWORD rop) {
+  const int dx = sourceTopLeft.x() - target.left(), dy = sourceTopLeft.y() - target.top();
+  for (const QRect& r : m_clip) {
+    const QRect part = r.intersected(target);
+    if (part.isEmpty()) continue;
+    const int n = part.width();
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+      QRgb* to = reinterpret_cast<QRgb*>(m_surface.scanLine(y)) + part.left();
+      const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(y + dy)) + part.left() + dx;
+      if (rop == SRCCOPY) {
+        std::copy(from, from + n, to);
+      } else if (rop == SRCPAINT) {
+        for (int i = 0; i < n; ++i) to[i] |= from[i];
+      } else {
+        for (int i = 0; i < n; ++i) to[i] &= from[i];
+      }
+    }
+  }
+}

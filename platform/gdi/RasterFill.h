@@ -1,0 +1,83 @@
+// Direct pixel writes for the device context's common shapes: spans of solid or hatched
+// brushes, axis-aligned rectangles, one-pixel lines and even-odd polygons, each giving
+// exactly the pixels of the QPainter path that the device context would draw otherwise.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+#include <vector>
+
+#include "platform/gdi/GdiHandles.h"
+
+// One 8 x 8 tile of a hatch: true where the hatch line passes, by device coordinates mod 8.
+bool HatchPixel(int hatch, int u, int v);
+
+// Calls visit(x, y) for each pixel of the Bresenham line from from, stopping before to.
+template <class Visit>
+void ForEachLinePixel(QPoint from, QPoint to, Visit visit) {
+  int x = from.x(), y = from.y();
+  const int dx = to.x() > x ? to.x() - x : x - to.x();
+  const int dy = -(to.y() > y ? to.y() - y : y - to.y());
+  const int sx = x < to.x() ? 1 : -1, sy = y < to.y() ? 1 : -1;
+  int err = dx + dy;
+  while (x != to.x() || y != to.y()) {
+    visit(x, y);
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+}
+
+class RasterFill {
+ public:
+  // What a fill writes: a solid colour, or a hatch whose gaps take gap when opaqueGap and
+  // are left alone otherwise. The hatch is laid from the device origin.
+  struct Paint {
+    bool hatched = false;
+    int hatch = 0;
+    QRgb colour = 0;
+    bool opaqueGap = false;
+    QRgb gap = 0;
+  };
+
+  // clip null: the whole surface. The surface must outlive this object.
+  RasterFill(QImage& surface, const QRegion* clip);
+
+  // False for surfaces of another pixel format than 32-bit RGB; nothing may be drawn then.
+  bool IsUsable() const { return m_usable; }
+
+  static Paint Solid(COLORREF colour);
+  static Paint FromBrush(const BrushData& brush, int bkMode, COLORREF bk);
+
+  // Pixels x0 <= x < x1 of row y.
+  void Span(int y, int x0, int x1, const Paint& paint);
+  // Every pixel of area (QRect's inclusive edges).
+  void Rect(const QRect& area, const Paint& paint);
+  // Bresenham from from, stopping before to.
+  void ThinLine(QPoint from, QPoint to, QRgb colour);
+  // The interior by the even-odd rule, as the raster engine scan-converts the polygon moved
+  // by half a pixel without antialiasing: an edge crosses the rows below its upper end down
+  // to its lower end, and a row's span runs from the pixel right of one crossing to the
+  // pixel at (or left of) the next.
+  void Polygon(const QPoint* points, int count, const Paint& paint);
+  // An unscaled copy of source's pixels from sourceTopLeft into target (in this surface's
+  // coordinates): rop is SRCCOPY, SRCPAINT (OR) or SRCAND (AND). The source rectangle must
+  // lie inside source, which must be another image of the same format.
+  void Blit(const QRect& target, const QImage& source, QPoint sourceTopLeft, DWORD rop);
+
+ private:
+  void Run(QRgb* row, int y, int x0, int x1, const Paint& paint) const;
+
+  QImage& m_surface;
+  std::vector<QRect> m_clip;  // inside the surface, in QRegion's band order
+  QRect m_bounds;             // of m_clip
+  bool m_usable = false;
+};

@@ -1,0 +1,162 @@
+// The direct pixel writes against the QPainter paths they replace: random rectangles, fills,
+// polygons, lines and blits drawn on two device contexts, one with the fast paths switched
+// off, must leave the same pixels, under no clip, a clip rectangle and an empty clip.
+#include <QImage>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "GdiTestSupport.h"
+
+namespace {
+
+constexpr int kWidth = 97, kHeight = 61;
+
+class FastPathTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureGuiApp();
+    m_random.seed(20261219);
+    // A noisy picture underneath, so that OR, AND, hatch gaps and stray pixels all show.
+    QImage noise(kWidth, kHeight, QImage::Format_RGB32);
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) noise.setPixel(x, y, 0xFF000000u | (m_random() & 0xFFFFFFu));
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_TRUE(m_dc[i].CreateCompatibleDC(nullptr));
+      ASSERT_TRUE(m_bitmap[i].CreateFromImage(noise));
+      m_dc[i].SelectObject(&m_bitmap[i]);
+    }
+    m_dc[1].SetFastPaths(false);
+    QImage source(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x) source.setPixel(x, y, 0xFF000000u | (m_random() & 0xFFFFFFu));
+    ASSERT_TRUE(m_sourceBitmap.CreateFromImage(source));
+    ASSERT_TRUE(m_source.CreateCompatibleDC(nullptr));
+    m_source.SelectObject(&m_sourceBitmap);
+  }
+
+  int Coord(int limit) { return std::uniform_int_distribution<int>(-15, limit + 15)(m_random); }
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+  COLORREF Colour() { return m_random() & 0xFFFFFF; }
+
+  // Each case picks its clip: none, a rectangle, or one that leaves nothing.
+  void Clip(int kind) {
+    const int l = Coord(kWidth), t = Coord(kHeight), r = Coord(kWidth), b = Coord(kHeight);
+    for (CDC& dc : m_dc) {
+      dc.SelectClipRgn(nullptr);
+      if (kind == 1) dc.IntersectClipRect(std::min(l, r), std::min(t, b), std::max(l, r) + 1, std::max(t, b) + 1);
+      if (kind == 2) dc.IntersectClipRect(5, 5, 5, 9);
+    }
+  }
+
+  // A pen and a brush of the kinds the fast paths take, and some they leave to QPainter.
+  void PenAndBrush(CPen& pen, CBrush& brush) {
+    const int pens[] = {PS_SOLID, PS_NULL};
+    pen.CreatePen(pens[Pick(2)], Pick(4) == 0 ? 2 : 1, Colour());
+    switch (Pick(3)) {
+      case 0: brush.CreateSolidBrush(Colour()); break;
+      case 1: brush.CreateHatchBrush(HS_HORIZONTAL + Pick(6), Colour()); break;
+      default: brush.CreateHatchBrush(HS_BDIAGONAL, Colour()); break;
+    }
+    const int mode = Pick(2) ? OPAQUE : TRANSPARENT;
+    const COLORREF back = Colour();
+    for (CDC& dc : m_dc) {
+      dc.SelectObject(&pen);
+      dc.SelectObject(&brush);
+      dc.SetBkMode(mode);
+      dc.SetBkColor(back);
+    }
+  }
+
+  // The first differing pixel, or an empty text.
+  std::string Difference() const {
+    const QImage& a = *const_cast<CBitmap&>(m_bitmap[0]).Image();
+    const QImage& b = *const_cast<CBitmap&>(m_bitmap[1]).Image();
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        if (a.pixel(x, y) != b.pixel(x, y)) return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    return "";
+  }
+
+  std::mt19937 m_random;
+  CDC m_dc[2];  // [0] fast, [1] general
+  CBitmap m_bitmap[2];
+  CDC m_source;
+  CBitmap m_sourceBitmap;
+};
+
+TEST_F(FastPathTest, RectanglesAndFillsMatchTheGeneralPath) {
+  for (int i = 0; i < 600; ++i) {
+    Clip(i % 3);
+    CPen pen;
+    CBrush brush;
+    PenAndBrush(pen, brush);
+    const RECT r{Coord(kWidth), Coord(kHeight), Coord(kWidth), Coord(kHeight)};
+    const int what = Pick(3);
+    const COLORREF colour = Colour();
+    for (CDC& dc : m_dc) {
+      if (what == 0) dc.Rectangle(&r);
+      if (what == 1) dc.FillRect(&r, &brush);
+      if (what == 2) dc.FillSolidRect(&r, colour);
+    }
+    const char* names[] = {"Rectangle", "FillRect", "FillSolidRect"};
+    ASSERT_EQ(Difference(), "") << names[what] << " case " << i << " (" << r.left << "," << r.top << ","
+                                << r.right << "," << r.bottom << ")";
+  }
+}
+
+TEST_F(FastPathTest, PolygonsMatchTheGeneralPath) {
+  for (int i = 0; i < 800; ++i) {
+    Clip(i % 3);
+    CPen pen;
+    CBrush brush;
+    PenAndBrush(pen, brush);
+    // Corridor-like quadrilaterals (two vertical edges) as often as free shapes, some
+    // crossing themselves, some with repeated corners.
+    std::vector<POINT> points;
+    if (i % 2 == 0) {
+      const int x0 = Coord(kWidth), x1 = Coord(kWidth);
+      points = {{x0, Coord(kHeight)}, {x0, Coord(kHeight)}, {x1, Coord(kHeight)}, {x1, Coord(kHeight)}};
+    } else {
+      const int n = 2 + Pick(7);
+      for (int k = 0; k < n; ++k) points.push_back({Coord(kWidth), Coord(kHeight)});
+      if (Pick(5) == 0) points.push_back(points.front());
+    }
+    for (CDC& dc : m_dc) dc.Polygon(points.data(), static_cast<int>(points.size()));
+    std::string corners;
+    for (const POINT& p : points) corners += " (" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+    ASSERT_EQ(Difference(), "") << "case " << i << ":" << corners;
+  }
+}
+
+TEST_F(FastPathTest, ThinLinesMatchTheGeneralPath) {
+  for (int i = 0; i < 600; ++i) {
+    Clip(i % 3);
+    CPen pen(PS_SOLID, Pick(2), Colour());
+    const POINT from{Coord(kWidth), Coord(kHeight)}, to{Coord(kWidth), Coord(kHeight)};
+    for (CDC& dc : m_dc) {
+      dc.SelectObject(&pen);
+      dc.MoveTo(from);
+      dc.LineTo(to);
+    }
+    ASSERT_EQ(Difference(), "") << "case " << i << " (" << from.x << "," << from.y << ") to (" << to.x << ","
+                                << to.y << ")";
+  }
+}
+
+TEST_F(FastPathTest, BlitsMatchTheGeneralPath) {
+  const DWORD rops[] = {SRCCOPY, SRCPAINT, SRCAND};
+  for (int i = 0; i < 600; ++i) {
+    Clip(i % 3);
+    const DWORD rop = rops[Pick(3)];
+    const int x = Coord(kWidth), y = Coord(kHeight), w = Pick(45), h = Pick(35);
+    const int sx = Pick(40) - 3, sy = Pick(30) - 3;
+    BOOL answers[2];
+    for (int k = 0; k < 2; ++k) answers[k] = m_dc[k].BitBlt(x, y, w, h, &m_source, sx, sy, rop);
+    EXPECT_EQ(answers[0], answers[1]) << "case " << i;
+    ASSERT_EQ(Difference(), "") << "case " << i << ": " << w << " x " << h << " at (" << x << "," << y
+                                << ") from (" << sx << "," << sy << ") rop " << rop;
+  }
+}
+
+}  // namespace
