@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/afx/CString.h"
+#include "TRVLib/TRV_MoneyItem.h"
 
 class CBitmap;
 class CDC;
@@ -17,7 +18,7 @@ class TRV_Frame {
   TRV_Frame(TRV_Interface* pView, CObject* pShowParameter);
   TRV_Frame(const TRV_Frame&) = delete;
   TRV_Frame& operator=(const TRV_Frame&) = delete;
-  // ReleaseBitmap, then the device context.
+  // ReleaseBitmap, then the device context; the name and the scope object go after.
   ~TRV_Frame();
 
   // Makes the owned surface: a memory device context compatible with pModel (null allowed)
@@ -32,8 +33,7 @@ class TRV_Frame {
   CBitmap* GetBitmap() const { return m_pBitmap; }
 
   int m_values[5] = {0, -1, 0, 0, 0};  // read by nothing
-  // TODO: the scope object, an embedded money item living and dying with the frame, joins
-  // when the item classes land.
+  TRV_MoneyItem m_scope;  // the frame's object scope, empty; nothing uses it
   CString m_name;
   TRV_Interface* m_pView = nullptr;     // the shown view; not owned; null for an empty frame
   CObject* m_pShowParameter = nullptr;  // handed to the view's Show and Hide; not owned

@@ -10,15 +10,7 @@ IMPLEMENT_SERIAL(TRV_Harness, TRV_Item, 1)
 
 TRV_Harness::~TRV_Harness() { ReleaseValues(); }
 
-void TRV_Harness::ReleaseValues() {
-  CString key;
-  CObject* value = nullptr;
-  for (POSITION pos = m_values.GetStartPosition(); pos != nullptr;) {
-    m_values.GetNextAssoc(pos, key, value);
-    TRV_ReleaseShared(value);
-  }
-  m_values.RemoveAll();
-}
+void TRV_Harness::ReleaseValues() { TRV_ReleaseSharedMap(m_values); }
 
 void TRV_Harness::Serialize(CArchive& ar) {
   TRV_Item::Serialize(ar);
@@ -28,15 +20,7 @@ void TRV_Harness::Serialize(CArchive& ar) {
     return;
   }
   ReleaseValues();
-  const DWORD_PTR count = ar.ReadCount();
-  ar.CheckCount(count, 3);
-  for (DWORD_PTR i = 0; i < count; ++i) {
-    CString key;
-    ar >> key;
-    CObject* value = TRV_ReadShared(ar, RUNTIME_CLASS(TRV_Capacity));
-    TRV_ReleaseShared(m_values.Lookup(key));
-    m_values.SetAt(key, static_cast<TRV_Capacity*>(value));
-  }
+  TRV_LoadSharedMap(ar, m_values, RUNTIME_CLASS(TRV_Capacity), TRUE);
   ar >> m_nValue1 >> m_nValue2;
 }
 

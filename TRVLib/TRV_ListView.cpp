@@ -3,6 +3,7 @@
 
 #include "platform/afx/CArchive.h"
 #include "TRVLib/TRV_AppearObject.h"
+#include "TRVLib/TRV_Container.h"
 #include "TRVLib/TRV_Formulate.h"
 #include "TRVLib/TRV_GenerateObject.h"
 #include "TRVLib/TRV_Reference.h"
@@ -71,9 +72,9 @@ int TRV_ListView::Pick(int x, int y, TRV_PickRecord* pRecord, INT_PTR enable) {
 }
 
 int TRV_ItemListView::Show(CObject* pObject) {
-  // TODO: a creature stands for its inventory and a container for itself when the item
-  // and creature classes land; until then nothing counts as a list of items.
-  return TRV_ListView::Show(nullptr);
+  // TODO: a creature stands for its inventory when the creature classes land.
+  const bool bContainer = pObject && pObject->IsKindOf(RUNTIME_CLASS(TRV_Container));
+  return TRV_ListView::Show(bContainer ? pObject : nullptr);
 }
 
 int TRV_StockListView::Show(CObject* pObject) {

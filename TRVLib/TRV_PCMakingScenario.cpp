@@ -3,6 +3,7 @@
 
 #include "platform/afx/CArchive.h"
 #include "TRVLib/TRV_EventPointClass.h"
+#include "TRVLib/TRV_SharedObjects.h"
 
 IMPLEMENT_SERIAL(TRV_PCMakingFactor, CObArray, 1)
 IMPLEMENT_SERIAL(TRV_PCMakingScenario, CObArray, 1)
@@ -10,21 +11,30 @@ IMPLEMENT_SERIAL(TRV_PCMakingScenario, CObArray, 1)
 TRV_PCMakingFactor::TRV_PCMakingFactor() { m_firstFormula.SetFormula("1"); }
 
 TRV_PCMakingFactor::~TRV_PCMakingFactor() {
+  ReleaseObjects();
+  TRV_ReleaseShared(m_pEventPoint);
+}
+
+void TRV_PCMakingFactor::ReleaseObjects() {
+  for (INT_PTR i = 0; i < GetSize(); ++i) TRV_ReleaseShared(GetAt(i));
   RemoveAll();
-  delete m_pEventPoint;
 }
 
 void TRV_PCMakingFactor::Serialize(CArchive& ar) {
-  CObArray::Serialize(ar);
   if (ar.IsStoring()) {
+    CObArray::Serialize(ar);
     ar << m_name;
     ar.WriteObject(m_pEventPoint);
     ar << m_nValue;
   } else {
+    ReleaseObjects();
+    const DWORD_PTR nCount = ar.ReadCount();
+    ar.CheckCount(nCount, 2);  // every object tag takes at least a WORD
+    for (DWORD_PTR i = 0; i < nCount; ++i) Add(TRV_ReadShared(ar, nullptr));
     ar >> m_name;
-    delete m_pEventPoint;
+    TRV_ReleaseShared(m_pEventPoint);
     m_pEventPoint = nullptr;
-    m_pEventPoint = ar.ReadOwnedObject(EventPointClass());
+    m_pEventPoint = TRV_ReadShared(ar, EventPointClass());
     ar >> m_nValue;
   }
   m_firstFormula.Serialize(ar);

@@ -7,25 +7,30 @@
 
 class CArchive;
 
-// A list of objects that the factor refers to (not owned), a name, two formulas, an event
-// point of its own and an int.  The framework keeps and archives them; nothing reads them.
+// A list of objects that the factor refers to, a name, two formulas, an event point and an
+// int.  The framework keeps and archives them; nothing reads them.  The listed objects and
+// the event point belong elsewhere; those that loading made belong to the shared keeper,
+// whose shares the factor holds.
 class TRV_PCMakingFactor : public CObArray {
   DECLARE_SERIAL(TRV_PCMakingFactor)
 
  public:
   TRV_PCMakingFactor();
-  // Frees the list without deleting its objects, and deletes the event point.
+  // Releases its shares of the listed objects and the event point; deletes none itself.
   ~TRV_PCMakingFactor() override;
-  // The list (count, then each object as a reference), the name, the event point (an owned
-  // object of the script machinery's event-point class), the int, the first formula's text,
-  // the second formula's text (formulas are translated again on loading).
+  // The list (count, then each object as a reference), the name, the event point (a
+  // reference read as the script machinery's event-point class), the int, the first
+  // formula's text, the second formula's text (formulas are translated again on loading).
   void Serialize(CArchive& ar) override;
+
+  // Empties the list, releasing the shares of its objects.
+  void ReleaseObjects();
 
   CString m_name;
   TRV_StatusObForm m_firstFormula;   // "1" when made
   TRV_StatusObForm m_secondFormula;  // empty when made
   // TODO: typed as TRV_EventPoint when the script machinery lands.
-  CObject* m_pEventPoint = nullptr;  // owned
+  CObject* m_pEventPoint = nullptr;  // not owned
   int m_nValue = 0;
 };
 

@@ -9,8 +9,17 @@ IMPLEMENT_SERIAL(TRV_ParamObject, TRV_GenerateObject, 1)
 
 namespace {
 
-// Empties the array and fills it with the map's values in iteration order.
-void CopyValues(const CMapStringToOb& map, CObArray& values) {
+// Stores value under key and deletes what it displaces (unless it is the same object).
+template <class T>
+void Replace(TRV_NameMap<T>& map, const CString& key, T* value) {
+  T* old = map.Lookup(key);
+  map.SetAt(key, value);
+  if (old != nullptr && old != value) delete old;
+}
+
+}  // namespace
+
+void CopyMapValues(const CMapStringToOb& map, CObArray& values) {
   values.RemoveAll();
   values.SetSize(map.GetCount());
   INT_PTR i = 0;
@@ -21,16 +30,6 @@ void CopyValues(const CMapStringToOb& map, CObArray& values) {
     values[i++] = value;
   }
 }
-
-// Stores value under key and deletes what it displaces (unless it is the same object).
-template <class T>
-void Replace(TRV_NameMap<T>& map, const CString& key, T* value) {
-  T* old = map.Lookup(key);
-  map.SetAt(key, value);
-  if (old != nullptr && old != value) delete old;
-}
-
-}  // namespace
 
 void LoadOwnedNameMap(CArchive& ar, CMapStringToOb& map, const CRuntimeClass* pClass) {
   const DWORD_PTR count = ar.ReadCount();
@@ -108,6 +107,6 @@ TRV_Status* TRV_ParamObject::DetachStatus(const CString& strName) {
   return status;
 }
 
-void TRV_ParamObject::GetCapacities(CObArray& capacities) { CopyValues(m_capacities, capacities); }
+void TRV_ParamObject::GetCapacities(CObArray& capacities) { CopyMapValues(m_capacities, capacities); }
 
-void TRV_ParamObject::GetStatuses(CObArray& statuses) { CopyValues(m_statuses, statuses); }
+void TRV_ParamObject::GetStatuses(CObArray& statuses) { CopyMapValues(m_statuses, statuses); }

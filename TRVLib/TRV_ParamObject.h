@@ -44,6 +44,9 @@ class TRV_ParamObject : public TRV_GenerateObject {
   TRV_NameMap<TRV_Status> m_statuses;
 };
 
+// Empties the array, then fills it with the map's values in iteration order.
+void CopyMapValues(const CMapStringToOb& map, CObArray& values);
+
 // Reads a map of owned objects of class pClass, as the maps of a parameter object are saved:
 // each key is upper-cased as it is read, and an object whose key came earlier replaces and
 // deletes the earlier one.  Back-references and other classes raise CArchiveException; what

@@ -8,6 +8,7 @@
 #include "TRVLib/TRV_FieldFloor.h"
 #include "TRVLib/TRV_Interface.h"
 #include "TRVLib/TRV_Position.h"
+#include "TRVLib/TRV_SharedObjects.h"
 
 IMPLEMENT_SERIAL(TRV_PlaceObject, TRV_GenerateObject, 1)
 IMPLEMENT_SERIAL(TRV_TermPlace, TRV_PlaceObject, 1)
@@ -15,12 +16,16 @@ IMPLEMENT_SERIAL(TRV_Town, TRV_TermPlace, 1)
 IMPLEMENT_SERIAL(TRV_Dungeon, TRV_TermPlace, 1)
 IMPLEMENT_SERIAL(TRV_Road, TRV_GenerateObject, 1)
 
+TRV_PlaceObject::~TRV_PlaceObject() { TRV_ReleaseShared(m_view); }
+
 void TRV_PlaceObject::Serialize(CArchive& ar) {
   TRV_GenerateObject::Serialize(ar);
   if (ar.IsStoring()) {
     ar.WriteObject(m_view);
   } else {
-    ar >> m_view;
+    TRV_ReleaseShared(m_view);
+    m_view = nullptr;
+    m_view = static_cast<TRV_Interface*>(TRV_ReadShared(ar, RUNTIME_CLASS(TRV_Interface)));
   }
   m_condition.Serialize(ar);
 }

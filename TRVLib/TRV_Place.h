@@ -16,12 +16,15 @@ class TRV_PlaceObject : public TRV_GenerateObject {
 
  public:
   TRV_PlaceObject() = default;
-  ~TRV_PlaceObject() override = default;
+  // Releases its share of the view.
+  ~TRV_PlaceObject() override;
   // The name, the view as an object reference (a stored object of another class than a
   // view raises CArchiveException), the condition's text.
   void Serialize(CArchive& ar) override;
 
-  TRV_Interface* m_view = nullptr;  // the place's view; not owned
+  // The place's view; not owned: a view that loading made belongs to the shared keeper,
+  // whose share the place holds.
+  TRV_Interface* m_view = nullptr;
   TRV_StatusObForm m_condition;    // kept and archived; nothing evaluates it
 };
 

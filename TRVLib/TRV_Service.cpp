@@ -5,7 +5,8 @@
 
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
-#include "TRVLib/TRV_GenerateObject.h"
+#include "TRVLib/TRV_ActionObject.h"
+#include "TRVLib/TRV_SharedObjects.h"
 
 IMPLEMENT_SERIAL(TRV_Service, TRV_Object, 1)
 IMPLEMENT_SERIAL(TRV_StockCreService, TRV_Service, 1)
@@ -33,13 +34,13 @@ void TRV_StockCreService::SerializeContents(CArchive& ar) {
     return;
   }
   DeleteCreatures();
-  m_creatures.SerializeOwned(ar, RUNTIME_CLASS(TRV_GenerateObject));
+  m_creatures.SerializeOwned(ar, RUNTIME_CLASS(TRV_ActionObject));
   for (INT_PTR i = 0; i < m_creatures.GetSize(); ++i) {
     if (!m_creatures[i]) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
   }
 }
 
-int TRV_StockCreService::AddCreature(TRV_GenerateObject* pCreature) {
+int TRV_StockCreService::AddCreature(TRV_ActionObject* pCreature) {
   if (!pCreature) return -1;
   for (INT_PTR i = 0; i < m_creatures.GetSize(); ++i) {
     if (m_creatures[i] == pCreature) return -1;
@@ -57,11 +58,16 @@ int TRV_StockCreService::RemoveCreature(CObject* pCreature) {
   return nRemoved;
 }
 
+TRV_PCMakingService::~TRV_PCMakingService() { TRV_ReleaseShared(m_pStock); }
+
 void TRV_PCMakingService::Serialize(CArchive& ar) {
   TRV_Service::Serialize(ar);
-  if (ar.IsStoring())
+  if (ar.IsStoring()) {
     ar.WriteObject(m_pStock);
-  else
-    ar >> m_pStock;
+  } else {
+    TRV_ReleaseShared(m_pStock);
+    m_pStock = nullptr;
+    m_pStock = static_cast<TRV_StockCreService*>(TRV_ReadShared(ar, RUNTIME_CLASS(TRV_StockCreService)));
+  }
   m_scenario.Serialize(ar);
 }

@@ -7,6 +7,7 @@
 #include "TRVLib/TRV_PCMakingScenario.h"
 
 class CArchive;
+class TRV_ActionObject;
 
 // A named world object.  Serialize is the name (TRV_Object's form).
 class TRV_Service : public TRV_Object {
@@ -21,7 +22,8 @@ class TRV_Service : public TRV_Object {
 
 // The creatures kept in stock, not in the party.  The stock owns them: each is held once,
 // deleted with the stock, and handed over (not deleted) when taken out of it.
-// TODO: the creatures become TRV_Creature (and are read as such) when the creature classes land.
+// TODO: the creatures are held and read as TRV_Creature when the creature classes land;
+// until then as their base, the action object.
 class TRV_StockCreService : public TRV_Service {
   DECLARE_SERIAL(TRV_StockCreService)
 
@@ -37,13 +39,13 @@ class TRV_StockCreService : public TRV_Service {
   void SerializeContents(CArchive& ar) override;
 
   // Takes ownership of a non-null creature not held yet; answers its index, else -1.
-  int AddCreature(TRV_GenerateObject* pCreature);
+  int AddCreature(TRV_ActionObject* pCreature);
   // Takes every slot holding the creature out without deleting it; answers the slots removed.
   int RemoveCreature(CObject* pCreature);
   int GetCreatureCount() const { return static_cast<int>(m_creatures.GetSize()); }
   void DeleteCreatures();
 
-  CObArray m_creatures;  // TRV_GenerateObject, owned, in stock order
+  CObArray m_creatures;  // TRV_ActionObject, owned, in stock order
 };
 
 // Makes characters by a scenario of factors; the made character goes into the stock.
@@ -52,12 +54,15 @@ class TRV_PCMakingService : public TRV_Service {
 
  public:
   TRV_PCMakingService() = default;
-  // The factors go with the embedded scenario, which alone owns them.
-  ~TRV_PCMakingService() override = default;
+  // Releases its share of the stock; the factors go with the embedded scenario, which
+  // alone owns them.
+  ~TRV_PCMakingService() override;
   // The name, the stock as an object reference (read as a stock service), then the
   // scenario's own form.
   void Serialize(CArchive& ar) override;
 
   TRV_PCMakingScenario m_scenario;
-  TRV_StockCreService* m_pStock = nullptr;  // not owned
+  // Not owned: a stock that loading made belongs to the shared keeper, whose share the
+  // service holds.
+  TRV_StockCreService* m_pStock = nullptr;
 };

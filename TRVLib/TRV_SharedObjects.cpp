@@ -37,6 +37,12 @@ void TRV_ReleaseShared(CObject* pObject) {
   delete pObject;
 }
 
+void TRV_HandOverShared(CObject* pObject) {
+  auto& shares = Shares();
+  auto it = shares.find(pObject);
+  if (it != shares.end() && --it->second <= 0) shares.erase(it);
+}
+
 void TRV_ForgetShared(const CObject* pObject) {
   auto& shares = Shares();
   if (!shares.empty()) shares.erase(pObject);
@@ -52,6 +58,31 @@ CObject* TRV_ReadShared(CArchive& ar, const CRuntimeClass* pClass) {
   CObject* pObject = ar.ReadObject(pClass, bCreated);
   TRV_HoldShared(pObject, bCreated);
   return pObject;
+}
+
+void TRV_LoadSharedMap(CArchive& ar, CMapStringToOb& map, const CRuntimeClass* pClass, BOOL bUpperCase) {
+  const DWORD_PTR count = ar.ReadCount();
+  // A key of at least one length byte and an object tag of two bytes per entry.
+  ar.CheckCount(count, 3);
+  for (DWORD_PTR i = 0; i < count; ++i) {
+    CString key;
+    ar >> key;
+    if (bUpperCase) key.MakeUpper();
+    CObject* value = TRV_ReadShared(ar, pClass);
+    CObject* old = nullptr;
+    if (map.Lookup(key, old)) TRV_ReleaseShared(old);
+    map.SetAt(key, value);
+  }
+}
+
+void TRV_ReleaseSharedMap(CMapStringToOb& map) {
+  CString key;
+  CObject* value = nullptr;
+  for (POSITION pos = map.GetStartPosition(); pos != nullptr;) {
+    map.GetNextAssoc(pos, key, value);
+    TRV_ReleaseShared(value);
+  }
+  map.RemoveAll();
 }
 
 const CRuntimeClass* TRV_ClassByName(LPCSTR lpszClassName) {

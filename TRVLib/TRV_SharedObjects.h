@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/afx/CArchive.h"
+#include "platform/afx/CMapStringToOb.h"
 #include "platform/afx/CObject.h"
 
 // Some fields only refer to an object that belongs elsewhere (a shared action, an event
@@ -17,6 +18,9 @@
 void TRV_HoldShared(CObject* pObject, BOOL bCreated = FALSE);
 // Drops one share of an entered object, deleting it with the last; anything else is left.
 void TRV_ReleaseShared(CObject* pObject);
+// Drops one share without deleting: with the last share the object leaves the keeper and
+// belongs to the caller (an equipment slot handing back what it held).
+void TRV_HandOverShared(CObject* pObject);
 // Leaves the keeper without being deleted: every named framework object calls it as it is
 // destroyed, so an entered object deleted by anyone else leaves no stale entry.
 void TRV_ForgetShared(const CObject* pObject);
@@ -26,6 +30,14 @@ int TRV_SharedCount(const CObject* pObject);
 // Reads a reference field of class pClass (null allowed, back-references allowed) and
 // takes a share of what it gives, as TRV_HoldShared does.
 CObject* TRV_ReadShared(CArchive& ar, const CRuntimeClass* pClass);
+
+// Reads a map of references in CMapStringToOb's form (count, then each key and object of
+// class pClass), taking a share of each object as TRV_ReadShared does; a key met again
+// drops the share of its earlier object.  Keys are upper-cased when bUpperCase (the name
+// maps of the framework).  Release the shares with TRV_ReleaseSharedMap.
+void TRV_LoadSharedMap(CArchive& ar, CMapStringToOb& map, const CRuntimeClass* pClass, BOOL bUpperCase);
+// Drops the share of every value and empties the map.
+void TRV_ReleaseSharedMap(CMapStringToOb& map);
 
 // The registered class of that name, or, while no such class is registered, a stand-in
 // from which no stored class derives, so that only a null reference of it loads.

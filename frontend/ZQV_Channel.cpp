@@ -20,12 +20,15 @@ void ZQV_Channel::OnReceive(int nErrorCode) {
     return m_server && m_server->GetFloorShape(floor, width, height);
   };
   while (m_state != ChannelFailed) {
+    const bool more = !ended && !m_socketFile->IsFull();
+    if (more && m_socketFile->GetLength() < m_needed) break;  // not yet worth another look
     WORD type = 0;
     ULONGLONG end = 0;
     const ZQV_ChannelReader::Result result = ZQV_ChannelReader::Peek(*m_inArchive, m_state, shape, type, end);
     if (result == ZQV_ChannelReader::Incomplete) {
-      // It can still come whole unless the peer has gone or it already fills the buffer.
-      if (ended || m_socketFile->IsFull()) m_state = ChannelFailed;
+      // It can still come whole unless the peer has gone or it cannot fit the buffer.
+      if (!more || end > m_socketFile->GetMaxBuffered()) m_state = ChannelFailed;
+      m_needed = end;
       break;
     }
     if (result == ZQV_ChannelReader::Damaged) {
@@ -45,6 +48,7 @@ void ZQV_Channel::OnReceive(int nErrorCode) {
     }
     m_inArchive->Flush();  // gives back what the archive read ahead
     m_socketFile->DiscardRead();
+    m_needed = 0;
     if (!ended && m_socketFile->Fill() < 0) ended = true;
   }
   EndBusy();
@@ -81,10 +85,8 @@ void ZQV_Channel::HandleMessage(WORD type) {
 
 void ZQV_Channel::Fail() {
   m_state = ChannelFailed;
-  Close();  // no more notifications, and the peer sees the end
-  if (!m_sweepAsked && m_owner) {
-    m_sweepAsked = m_owner->PostMessage(WM_USER + 4, 0, reinterpret_cast<LPARAM>(this));
-  }
+  Close();  // no more notifications (so this asks once), and the peer sees the end
+  if (m_owner) m_owner->PostMessage(WM_USER + 4, 0, reinterpret_cast<LPARAM>(this));
 }
 
 BOOL ZQV_Channel::SendToPeer(const std::function<void(CArchive&)>& write) {

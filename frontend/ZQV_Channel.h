@@ -47,10 +47,10 @@ class ZQV_Channel : public ZQV_Socket {
  private:
   // Handles the whole message of that type at the input archive's position.
   void HandleMessage(WORD type);
-  // State 7; closes the socket and asks the owner, once, for the sweep.
+  // State 7; closes the socket and asks the owner for the sweep.
   void Fail();
 
   CChannelServer* m_server;
   bool m_receiving = false;
-  bool m_sweepAsked = false;
+  ULONGLONG m_needed = 0;  // the input must reach this length before the next look
 };

@@ -14,6 +14,19 @@ namespace {
 
 bool IsLeadByte(BYTE b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 
+// Where the bytes must reach before the message being looked at can be whole: set by the
+// readers that know a length ahead. The game thread alone reads channels.
+ULONGLONG g_needed = 0;
+
+// Raises endOfFile, noting the end the bytes must reach, unless nBytes more have come.
+void Need(CArchive& ar, ULONGLONG nBytes) {
+  const ULONGLONG end = ar.GetLoadMark().nPosition + nBytes;
+  if (nBytes > ar.GetBytesLeft()) {
+    g_needed = end;
+    AfxThrowArchiveException(CArchiveException::endOfFile, ar.m_strFileName);
+  }
+}
+
 [[noreturn]] void Refuse(const CArchive& ar) { AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName); }
 
 // A monster the floor can hold: a known kind (and a valid hint, should it carry one),
@@ -47,6 +60,7 @@ ZQV_ChannelReader::Result ZQV_ChannelReader::Peek(CArchive& ar, int state, const
   const CArchive::LoadMark start = ar.GetLoadMark();
   Result result = Complete;
   type = 0;
+  g_needed = 0;
   try {
     ar >> type;
     if (IsAllowed(type, state)) {
@@ -60,6 +74,7 @@ ZQV_ChannelReader::Result ZQV_ChannelReader::Peek(CArchive& ar, int state, const
   } catch (const CException&) {
     result = Damaged;
   }
+  if (result == Incomplete) nEnd = std::max(g_needed, ar.GetLoadMark().nPosition + ar.GetBytesLeft() + 1);
   ar.RewindLoad(start);
   return result;
 }
@@ -105,7 +120,7 @@ CString ZQV_ChannelReader::ReadText(CArchive& ar) {
     }
   }
   if (length > ChannelInputLimit) Refuse(ar);
-  ar.CheckCount(length, 1);
+  Need(ar, length);
   std::string bytes(static_cast<std::size_t>(length), '\0');
   ar.ReadExact(bytes.data(), static_cast<UINT>(length));
   return CString(afx::Cp932ToUtf8(bytes));
@@ -130,7 +145,7 @@ void ZQV_ChannelReader::ReadOccupants(CArchive& ar, int width, int height,
   const ULONGLONG count = static_cast<ULONGLONG>(width) * static_cast<ULONGLONG>(height);
   constexpr UINT kNullTagBytes = 2;  // the least an object can take
   if (count > ChannelInputLimit / kNullTagBytes) Refuse(ar);
-  ar.CheckCount(count, kNullTagBytes);
+  Need(ar, count * kNullTagBytes);
   cells.reserve(static_cast<std::size_t>(count));
   for (ULONGLONG i = 0; i < count; ++i) {
     cells.emplace_back(ar.ReadOwned<ZQV_Enemy>());

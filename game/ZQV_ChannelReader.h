@@ -58,7 +58,10 @@ class ZQV_ChannelReader {
   // Looks at the message at the archive's position without taking it: whether all of it
   // has arrived and may be read in state (an unknown or untimely type is Damaged). The
   // archive and its file are left where they were; type gets the type once read, and
-  // nEnd the position just past a complete message.
+  // nEnd the position just past a complete message, or, for an incomplete one, the
+  // position the bytes must reach before another look can tell more (known when a text or
+  // the cells ran short; else one byte more than there was), so that a message trickling
+  // in is not read again from its start for every byte.
   static Result Peek(CArchive& ar, int state, const FloorShape& shape, WORD& type, ULONGLONG& nEnd);
   // Reads and drops what follows the type of one message.
   static void SkipBody(CArchive& ar, WORD type, const FloorShape& shape);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the save-file fuzz targets with clang in build/fuzz and runs each for N seconds
-# (default 30) from a freshly written seed corpus; exits non-zero when a target crashes.
+# Builds the fuzz targets (the save-file readers and the remote players' message reader) with
+# clang in build/fuzz and runs each for N seconds (default 30) from a freshly written seed
+# corpus; exits non-zero when a target crashes.
 set -euo pipefail
 
 seconds=${1:-30}
@@ -11,17 +12,19 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
   -DGRAVELORN_SANITIZE=address -DGRAVELORN_FUZZ=ON -DGRAVELORN_BENCH=OFF >/dev/null
-cmake --build "$build" -j4 --target fuzz_seeds game_file_fuzz floor_file_fuzz
+cmake --build "$build" -j4 --target fuzz_seeds game_file_fuzz floor_file_fuzz channel_fuzz_seeds channel_fuzz
 
 corpus=$build/corpus
 work=$build/seed-work
 rm -rf "$corpus" "$work"
-mkdir -p "$corpus/game" "$corpus/floor" "$work" "$build/artifacts"
+mkdir -p "$corpus/game" "$corpus/floor" "$corpus/channel" "$work" "$build/artifacts"
 (cd "$work" && "$build/tests/fuzz/fuzz_seeds" "$corpus/game" "$corpus/floor")
+"$build/tests/fuzz/channel_fuzz_seeds" "$corpus/channel"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
-for kind in game floor; do
-  echo "fuzz: ${kind}_file_fuzz for ${seconds}s"
-  "$build/tests/fuzz/${kind}_file_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+for target in game_file floor_file channel; do
+  kind=${target%_file}
+  echo "fuzz: ${target}_fuzz for ${seconds}s"
+  "$build/tests/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -max_len=65536 -print_final_stats=1 -artifact_prefix="$build/artifacts/${kind}-" "$corpus/$kind"
 done

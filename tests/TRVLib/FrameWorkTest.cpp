@@ -84,6 +84,8 @@ TEST_F(FrameWorkTest, ShowViewPushesAFrameWithASurfaceLikeTheTopOnes) {
   EXPECT_EQ(top->m_pView, &view);
   EXPECT_EQ(top->m_pShowParameter, &parameter);
   EXPECT_EQ((std::vector<int>(top->m_values, top->m_values + 5)), (std::vector<int>{0, -1, 0, 0, 0}));
+  EXPECT_EQ(top->m_scope.GetCoins().GetSize(), 0) << "an empty purse as the frame's scope";
+  EXPECT_EQ(top->m_scope.GetValue(), 0);
   ASSERT_NE(top->GetDC(), nullptr);
   const RECT box = ClipBox(top->GetDC());
   EXPECT_EQ(box.right - box.left, 20) << "as wide as the top frame's clip box";

@@ -30,24 +30,6 @@ MakeObject Make() {
   return [] { return std::unique_ptr<CObject>(new T); };
 }
 
-// Every shorter file is refused with an archive exception, through the object's own
-// Serialize (make given) or through ReadObject (make null); nothing leaks.
-void ExpectEveryCutRefused(const std::vector<BYTE>& bytes, const MakeObject& make) {
-  for (std::size_t n = 0; n < bytes.size(); ++n) {
-    const std::vector<BYTE> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
-    try {
-      if (make) {
-        std::unique_ptr<CObject> object = make();
-        LoadSerialized(*object, cut);
-      } else {
-        delete ReadWrittenObject(cut);
-      }
-      ADD_FAILURE() << "a file cut at " << n << " of " << bytes.size() << " loaded";
-    } catch (const CArchiveException&) {
-    }
-  }
-}
-
 // Name, no capacities, no statuses, caption, no holder, no actions.
 ArchiveBytes PlainActionObject(const char* name, const char* caption = "") {
   ArchiveBytes bytes;

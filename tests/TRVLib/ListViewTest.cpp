@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "ViewTestSupport.h"
+#include "TRVLib/TRV_Container.h"
 #include "TRVLib/TRV_Formulate.h"
+#include "TRVLib/TRV_Item.h"
 #include "TRVLib/TRV_ListView.h"
 #include "TRVLib/TRV_Reference.h"
 #include "TRVLib/TRV_Service.h"
@@ -161,23 +163,46 @@ TEST_F(ListViewTest, MemberAndProductListsListTheirObjectsContents) {
   EXPECT_EQ(products.GetListedCount(), 2);
 }
 
-TEST_F(ListViewTest, ItemListShownForAPlainObjectListsNothing) {
-  TRV_ItemListView items;
+TEST_F(ListViewTest, ItemListListsAContainersItemsAndNothingForAnythingElse) {
+  TRV_Container bag;
+  std::vector<TRV_Item*> items;
+  for (int weight = 1; weight <= 3; ++weight) {
+    items.push_back(new TRV_Item);
+    items.back()->SetWeight(weight);
+    ASSERT_GE(bag.AddContent(items.back()), 0);
+  }
+  TRV_StatusObForm heavy;
+  heavy.SetFormula("THIS.WEIGHT > 1");
+  TRV_ItemListView view;
+  view.m_pFilter = &heavy;
   std::vector<SwatchCall> log;
-  auto* row = new SwatchAppear(RECT{0, 0, 4, 4}, kUnlisted, &log);
-  items.AddElement(row);
-  EXPECT_EQ(items.Show(&m_holder), 1);
-  EXPECT_EQ(items.GetListedCount(), 0);
-  EXPECT_EQ(log, (std::vector<SwatchCall>{{"show", nullptr}}))
-      << "the elements are shown for the object the list stands for";
+  view.AddElement(new SwatchAppear(RECT{0, 0, 4, 4}, kUnlisted, &log));
+  EXPECT_EQ(view.Show(&bag), 1);
+  ASSERT_EQ(view.GetListedCount(), 2);
+  EXPECT_EQ(view.GetListed(0), items[1]);
+  EXPECT_EQ(view.GetListed(1), items[2]);
+
+  TRV_Item plain;
+  const struct {
+    const char* what;
+    CObject* object;
+  } others[] = {{"a plain item", &plain}, {"a holder that is no container", &m_holder}};
+  for (const auto& other : others) {
+    view.Hide(nullptr);
+    log.clear();
+    view.Show(other.object);
+    EXPECT_EQ(view.GetListedCount(), 0) << other.what;
+    EXPECT_EQ(log, (std::vector<SwatchCall>{{"show", nullptr}}))
+        << other.what << ": the elements are shown for what the list stands for";
+  }
 }
 
 TEST_F(ListViewTest, StockListListsTheAcceptedCreaturesAndKeepsTheFirstRow) {
   TRV_StockCreService stock;
   stock.SetName("stock");
-  std::vector<Shelf*> creatures;
+  std::vector<CreatureShelf*> creatures;
   for (int i = 0; i < 3; ++i) {
-    creatures.push_back(new Shelf("", kRowColours[i]));
+    creatures.push_back(new CreatureShelf("", kRowColours[i]));
     stock.AddCreature(creatures.back());
   }
   creatures[0]->m_contents = {&m_pebble};

@@ -9,20 +9,23 @@
 
 #include "TrvArchiveBytes.h"
 #include "platform/afx/CException.h"
-#include "TRVLib/TRV_GenerateObject.h"
+#include "TRVLib/TRV_ActionObject.h"
 #include "TRVLib/TRV_PCMakingScenario.h"
 #include "TRVLib/TRV_Service.h"
+#include "TRVLib/TRV_SharedObjects.h"
 
 int g_stockedDeleted = 0;
 
-// A creature stand-in, created by name when loaded, that counts its destruction.
-class StockedCreature : public TRV_GenerateObject {
+// A creature stand-in, created by name when loaded, whose archive form is its name alone
+// and which counts its destruction.
+class StockedCreature : public TRV_ActionObject {
   DECLARE_SERIAL(StockedCreature)
 
  public:
   ~StockedCreature() override { ++g_stockedDeleted; }
+  void Serialize(CArchive& ar) override { TRV_Object::Serialize(ar); }
 };
-IMPLEMENT_SERIAL(StockedCreature, TRV_GenerateObject, 1)
+IMPLEMENT_SERIAL(StockedCreature, TRV_ActionObject, 1)
 
 // A factor that counts its destruction.
 class CountedFactor : public TRV_PCMakingFactor {
@@ -169,21 +172,41 @@ TEST_F(ServiceTest, MakingServiceReadsBackItsStockScenarioAndTheFactorsReference
   service.m_scenario.Add(factor);
   const Bytes bytes = SerializedBytes(service);
 
-  TRV_PCMakingService loaded;
-  LoadSerialized(loaded, bytes);
-  std::unique_ptr<TRV_StockCreService> loadedStock(loaded.m_pStock);  // not owned by the service
-  ASSERT_NE(loadedStock, nullptr);
-  ASSERT_EQ(loadedStock->GetCreatureCount(), 1);
-  ASSERT_EQ(loaded.m_scenario.GetSize(), 1);
-  auto* loadedFactor = static_cast<TRV_PCMakingFactor*>(loaded.m_scenario[0]);
-  ASSERT_EQ(loadedFactor->GetSize(), 1);
-  EXPECT_EQ(loadedFactor->GetAt(0), loadedStock->m_creatures[0]) << "one creature, referred to twice";
-  EXPECT_EQ(loadedFactor->m_name, CString("f"));
-  EXPECT_EQ(loadedFactor->m_nValue, 4);
-  EXPECT_EQ(loadedFactor->m_secondFormula.GetTokens().GetSize(), 3) << "translated again";
-  EXPECT_EQ(SerializedBytes(loaded), bytes);
-  factor->RemoveAll();
-  delete stock;
+  {
+    TRV_PCMakingService loaded;
+    LoadSerialized(loaded, bytes);
+    TRV_StockCreService* loadedStock = loaded.m_pStock;
+    ASSERT_NE(loadedStock, nullptr);
+    EXPECT_EQ(TRV_SharedCount(loadedStock), 1) << "the stock that loading made has one keeper";
+    ASSERT_EQ(loadedStock->GetCreatureCount(), 1);
+    ASSERT_EQ(loaded.m_scenario.GetSize(), 1);
+    auto* loadedFactor = static_cast<TRV_PCMakingFactor*>(loaded.m_scenario[0]);
+    ASSERT_EQ(loadedFactor->GetSize(), 1);
+    EXPECT_EQ(loadedFactor->GetAt(0), loadedStock->m_creatures[0]) << "one creature, referred to twice";
+    EXPECT_EQ(TRV_SharedCount(loadedStock->m_creatures[0]), 0) << "the stock alone owns it";
+    EXPECT_EQ(loadedFactor->m_name, CString("f"));
+    EXPECT_EQ(loadedFactor->m_nValue, 4);
+    EXPECT_EQ(loadedFactor->m_secondFormula.GetTokens().GetSize(), 3) << "translated again";
+    EXPECT_EQ(SerializedBytes(loaded), bytes);
+  }
+  EXPECT_EQ(g_stockedDeleted, 1) << "the loaded stock and its creature went with the service";
+  delete stock;  // made here, so neither the service nor the factor deleted it
+}
+
+TEST_F(ServiceTest, AnObjectThatOnlyTheFactorsListReadIsDeletedWithTheFactor) {
+  std::unique_ptr<StockedCreature> listed(NewCreature("x"));
+  std::unique_ptr<TRV_PCMakingFactor> stored(NewFactor());
+  stored->Add(listed.get());
+  const Bytes bytes = SerializedBytes(*stored);
+  stored.reset();
+  EXPECT_EQ(g_stockedDeleted, 0) << "the factor does not own what it lists";
+  {
+    TRV_PCMakingFactor loaded;
+    LoadSerialized(loaded, bytes);
+    ASSERT_EQ(loaded.GetSize(), 1);
+    EXPECT_EQ(TRV_SharedCount(loaded.GetAt(0)), 1);
+  }
+  EXPECT_EQ(g_stockedDeleted, 1) << "the object loading made is not left behind";
 }
 
 TEST_F(ServiceTest, TheMakingServiceDeletesItsFactorsOnce) {
@@ -195,16 +218,17 @@ TEST_F(ServiceTest, TheMakingServiceDeletesItsFactorsOnce) {
   EXPECT_EQ(g_stockedDeleted, 2) << "the sanitizer reports a second deletion";
 }
 
-TEST_F(ServiceTest, AFactorOwnsItsEventPoint) {
+TEST_F(ServiceTest, AFactorsEventPointBelongsElsewhere) {
+  std::unique_ptr<StockedCreature> point(NewCreature("event"));
   {
     TRV_PCMakingFactor factor;
-    factor.m_pEventPoint = NewCreature("event");
+    factor.m_pEventPoint = point.get();
   }
-  EXPECT_EQ(g_stockedDeleted, 1);
+  EXPECT_EQ(g_stockedDeleted, 0) << "an event point made elsewhere is not the factor's";
   // No event-point class is registered: only a missing event point loads, and a stored
   // object of another class fails the load without leaking it.
   TRV_PCMakingFactor stored;
-  stored.m_pEventPoint = NewCreature("event");
+  stored.m_pEventPoint = point.get();
   const Bytes bytes = SerializedBytes(stored);
   TRV_PCMakingFactor loaded;
   EXPECT_THROW(LoadSerialized(loaded, bytes), CArchiveException);
@@ -234,11 +258,6 @@ TEST_F(ServiceTest, EveryTruncationRaises) {
       {"making service", SerializedBytes(making),
        [](const Bytes& cut) {
          TRV_PCMakingService loaded;
-         // A stock read before the cut is not the service's; the test deletes it.
-         struct Free {
-           TRV_PCMakingService& s;
-           ~Free() { delete s.m_pStock; }
-         } free{loaded};
          LoadSerialized(loaded, cut);
        }},
   };

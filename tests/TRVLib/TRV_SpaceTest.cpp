@@ -85,11 +85,12 @@ void ExpectDefaults(const TRV_Space& space, const char* when, bool bPartyVariabl
 TEST_F(SpaceTest, ConstructionGivesTheDefaults) {
   ExpectDefaults(m_space, "constructed", false);
   EXPECT_EQ(SystemVariable(m_space, "PARTY"), CString("#0")) << "the party is made after the constants";
-  EXPECT_EQ(SystemVariable(theSpace, "PARTY"), CString("#0"));
 }
 
+// Storing theSpace sets its constants again, so this is the one test that reads its defaults.
 TEST(GlobalSpace, StartsWithTheDefaultsAndSavesThem) {
   ExpectDefaults(theSpace, "theSpace", false);
+  EXPECT_EQ(SystemVariable(theSpace, "PARTY"), CString("#0"));
   TRV_Space loaded;
   LoadSerialized(loaded, SerializedBytes(theSpace));
   ExpectDefaults(loaded, "theSpace loaded into another space", true);

@@ -10,13 +10,13 @@
 int g_worldDeleted = 0;
 
 // A creature stand-in that counts its destruction.
-class CountedCreature : public TRV_GenerateObject {
+class CountedCreature : public TRV_Creature {
   DECLARE_SERIAL(CountedCreature)
 
  public:
   ~CountedCreature() override { ++g_worldDeleted; }
 };
-IMPLEMENT_SERIAL(CountedCreature, TRV_GenerateObject, 1)
+IMPLEMENT_SERIAL(CountedCreature, TRV_Creature, 1)
 
 class CountedResult : public TRV_Result {
   DECLARE_SERIAL(CountedResult)

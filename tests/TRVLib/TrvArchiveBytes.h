@@ -2,7 +2,11 @@
 // and pieces of archive bytes written by hand.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -125,3 +129,23 @@ inline Bytes NewClass(const std::string& name) {
 }
 
 }  // namespace HandBytes
+
+// Every shorter file than bytes is refused with CArchiveException: loaded through the
+// object's own Serialize into a fresh object from make, or, when make is empty, read as a
+// written object.  Whatever loading made is destroyed again, so a sanitiser sees any leak.
+inline void ExpectEveryCutRefused(const std::vector<BYTE>& bytes,
+                                  const std::function<std::unique_ptr<CObject>()>& make) {
+  for (std::size_t n = 0; n < bytes.size(); ++n) {
+    const std::vector<BYTE> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
+    try {
+      if (make) {
+        std::unique_ptr<CObject> object = make();
+        LoadSerialized(*object, cut);
+      } else {
+        delete ReadWrittenObject(cut);
+      }
+      ADD_FAILURE() << "a file cut at " << n << " of " << bytes.size() << " bytes loaded";
+    } catch (const CArchiveException&) {
+    }
+  }
+}

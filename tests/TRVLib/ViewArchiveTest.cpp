@@ -14,6 +14,7 @@
 #include "TRVLib/TRV_MessageView.h"
 #include "TRVLib/TRV_Place.h"
 #include "TRVLib/TRV_RectAppear.h"
+#include "TRVLib/TRV_SharedObjects.h"
 #include "TRVLib/TRV_TextAppear.h"
 #include "TRVLib/TRV_WindowView.h"
 
@@ -177,12 +178,17 @@ TEST(PlaceView, IsReadAsAViewAndAnythingElseIsADamagedFile) {
   const Bytes bytes = SerializedBytes(place);
   EXPECT_EQ(bytes, Cat({Text("p"), NewClass("TRV_TownView"), Text("town"), {0x10, 0x27, 0, 0, 0, 0},
                         {0}}));
-  TRV_PlaceObject loaded;
-  LoadSerialized(loaded, bytes);
-  std::unique_ptr<TRV_Interface> owned(loaded.m_view);  // the place does not own its view
-  ASSERT_NE(loaded.m_view, nullptr);
-  EXPECT_EQ(loaded.m_view->GetRuntimeClass(), RUNTIME_CLASS(TRV_TownView));
-  EXPECT_EQ(loaded.m_view->GetName(), CString("town"));
+  auto loaded = std::make_unique<TRV_PlaceObject>();
+  LoadSerialized(*loaded, bytes);
+  TRV_Interface* loadedView = loaded->m_view;
+  ASSERT_NE(loadedView, nullptr);
+  EXPECT_EQ(loadedView->GetRuntimeClass(), RUNTIME_CLASS(TRV_TownView));
+  EXPECT_EQ(loadedView->GetName(), CString("town"));
+  EXPECT_EQ(TRV_SharedCount(loadedView), 1) << "the view that loading made has one keeper";
+  loaded.reset();
+  EXPECT_EQ(TRV_SharedCount(loadedView), 0) << "and goes with the place (the sanitizer checks)";
+  TRV_PlaceObject holder;  // a view set by code stays its maker's when the place goes
+  holder.m_view = &view;
 
   TRV_PlaceObject damaged;
   EXPECT_THROW(LoadSerialized(damaged, Cat({Text("p"), NewClass("TRV_Object"), Text("x"), {0}})),

@@ -125,8 +125,8 @@ TEST_F(ViewContactStrip, EveryViewKindDrawsOnItsFrame) {
   Shoot("list", list, &pack, 0);
 
   TRV_StockCreService stock;
-  stock.AddCreature(new Shelf("Knight"));
-  stock.AddCreature(new Shelf("Thief"));
+  stock.AddCreature(new CreatureShelf("Knight"));
+  stock.AddCreature(new CreatureShelf("Thief"));
   TRV_StockListView stockList;
   AddNameRows(stockList, 2);
   stockList.AddElement(Panel());

@@ -9,22 +9,34 @@
 
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/GdiTestSupport.h"
+#include "TRVLib/TRV_ActionObject.h"
 #include "TRVLib/TRV_AppearObject.h"
 #include "TRVLib/TRV_GenerateObject.h"
 
-// A named object of the protocol whose contents are other objects (not owned) and which
-// stands for one colour when a row draws it.
-class Shelf : public TRV_GenerateObject {
+// The colour that an object stands for when a row draws it.
+struct Swatch {
+  virtual ~Swatch() = default;
+  COLORREF m_colour = 0;
+};
+
+// A named object of the protocol whose contents are other objects (not owned); Base is
+// TRV_GenerateObject, or TRV_ActionObject for a stand-in creature.
+template <class Base>
+class ShelfOf : public Base, public Swatch {
  public:
-  explicit Shelf(const char* name = "", COLORREF colour = 0) : m_colour(colour) { SetName(name); }
+  explicit ShelfOf(const char* name = "", COLORREF colour = 0) {
+    this->SetName(name);
+    m_colour = colour;
+  }
   CObject* GetContent(int nIndex) override {
     return nIndex >= 0 && nIndex < GetContentCount() ? m_contents[static_cast<size_t>(nIndex)] : nullptr;
   }
   int GetContentCount() override { return static_cast<int>(m_contents.size()); }
 
   std::vector<CObject*> m_contents;
-  COLORREF m_colour;
 };
+using Shelf = ShelfOf<TRV_GenerateObject>;
+using CreatureShelf = ShelfOf<TRV_ActionObject>;
 
 // One call that a SwatchAppear saw: "show", "hide" or "draw", with its argument.
 struct SwatchCall {
@@ -46,7 +58,7 @@ class SwatchAppear : public TRV_AppearObject {
   void Draw(CDC* dc, INT_PTR param) override {
     auto* object = reinterpret_cast<CObject*>(param);
     Record("draw", object);
-    const auto* shelf = dynamic_cast<const Shelf*>(object);
+    const auto* shelf = dynamic_cast<const Swatch*>(object);
     dc->FillSolidRect(&m_rect, shelf ? shelf->m_colour : m_colour);
   }
   void Record(const char* op, const void* arg) {
