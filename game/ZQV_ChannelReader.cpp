@@ -18,13 +18,11 @@ bool IsLeadByte(BYTE b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 
 // readers that know a length ahead. The game thread alone reads channels.
 ULONGLONG g_needed = 0;
 
-// Raises endOfFile, noting the end the bytes must reach, unless nBytes more have come.
+// Notes that the message reaches at least nBytes past the position; raises endOfFile
+// unless they have all come.
 void Need(CArchive& ar, ULONGLONG nBytes) {
-  const ULONGLONG end = ar.GetLoadMark().nPosition + nBytes;
-  if (nBytes > ar.GetBytesLeft()) {
-    g_needed = end;
-    AfxThrowArchiveException(CArchiveException::endOfFile, ar.m_strFileName);
-  }
+  g_needed = std::max(g_needed, ar.GetLoadMark().nPosition + nBytes);
+  if (nBytes > ar.GetBytesLeft()) AfxThrowArchiveException(CArchiveException::endOfFile, ar.m_strFileName);
 }
 
 [[noreturn]] void Refuse(const CArchive& ar) { AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName); }
@@ -148,6 +146,7 @@ void ZQV_ChannelReader::ReadOccupants(CArchive& ar, int width, int height,
   Need(ar, count * kNullTagBytes);
   cells.reserve(static_cast<std::size_t>(count));
   for (ULONGLONG i = 0; i < count; ++i) {
+    Need(ar, (count - i) * kNullTagBytes);
     cells.emplace_back(ar.ReadOwned<ZQV_Enemy>());
     if (cells.back() && !FitsFloor(cells.back().get(), width, height)) Refuse(ar);
   }

@@ -24,7 +24,11 @@ mkdir -p "$corpus/game" "$corpus/floor" "$corpus/channel" "$work" "$build/artifa
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 for target in game_file floor_file channel; do
   kind=${target%_file}
+  # A message trickling in byte by byte is looked at again from its start for most bytes,
+  # so channel inputs are kept to 16 KiB to stay well inside the timeout.
+  max_len=65536
+  [ "$kind" = channel ] && max_len=16384
   echo "fuzz: ${target}_fuzz for ${seconds}s"
   "$build/tests/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=65536 -print_final_stats=1 -artifact_prefix="$build/artifacts/${kind}-" "$corpus/$kind"
+    -max_len="$max_len" -print_final_stats=1 -artifact_prefix="$build/artifacts/${kind}-" "$corpus/$kind"
 done

@@ -58,25 +58,36 @@ class ViewWorld {
 
 // The baseline: a black fill of the whole back buffer and its copy to the window, with
 // QPainter alone, so that it does not move when the drawing layer gets faster.
+class PlainFill {
+ public:
+  PlainFill(int w, int h) : m_back(w, h, QImage::Format_RGB32), m_window(w, h, QImage::Format_RGB32) {}
+  // Nanoseconds of one fill and copy.
+  double Run() {
+    const auto t0 = std::chrono::steady_clock::now();
+    {
+      QPainter p(&m_back);
+      p.fillRect(m_back.rect(), QColor(0, 0, 0));
+    }
+    {
+      QPainter p(&m_window);
+      p.setCompositionMode(QPainter::CompositionMode_Source);
+      p.drawImage(0, 0, m_back);
+    }
+    const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
+    benchmark::DoNotOptimize(m_window.constBits());
+    return ns;
+  }
+
+ private:
+  QImage m_back, m_window;
+};
+
 void PlainFillAndCopy(benchmark::State& state) {
   ViewWorld world;
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-  QImage back(w, h, QImage::Format_RGB32), window(w, h, QImage::Format_RGB32);
+  PlainFill plain(w, h);
   double total = 0;
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    {
-      QPainter p(&back);
-      p.fillRect(QRect(0, 0, w, h), QColor(0, 0, 0));
-    }
-    {
-      QPainter p(&window);
-      p.setCompositionMode(QPainter::CompositionMode_Source);
-      p.drawImage(0, 0, back);
-    }
-    total += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
-    benchmark::DoNotOptimize(window.constBits());
-  }
+  for (auto _ : state) total += plain.Run();
   PlainNanos()[w] = total / static_cast<double>(state.iterations());
 }
 
@@ -113,6 +124,8 @@ void FullRepaint(benchmark::State& state) {
   view.reset();
 }
 
+// The maze screen, each repaint alternating with a plain fill and copy of the same size so
+// that both see the same load of the machine; x_plain is the ratio of their sums.
 void MazeRepaint(benchmark::State& state) {
   ViewWorld world;
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
@@ -124,7 +137,20 @@ void MazeRepaint(benchmark::State& state) {
     return;
   }
   view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);  // makes the back buffer
-  MeasureRepaints(state, *view, w);
+  PlainFill plain(w, h);
+  double total = 0, plainTotal = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    plainTotal += plain.Run();
+    state.ResumeTiming();
+    const auto t0 = std::chrono::steady_clock::now();
+    view->m_dirty = 1;
+    view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    total += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
+    benchmark::DoNotOptimize(view->Surface()->image.constBits());
+  }
+  state.counters["plain_ms"] = plainTotal / static_cast<double>(state.iterations()) / 1e6;
+  if (plainTotal > 0) state.counters["x_plain"] = total / plainTotal;
   state.SetLabel("maze, display mode 3");
   view.reset();
 }

@@ -36,6 +36,9 @@ std::shared_ptr<D> DataOf(const CGdiObject* object) {
   return object ? std::dynamic_pointer_cast<D>(object->Data()) : nullptr;
 }
 
+// Solid fills from about a quarter of a full HD screen on go to QPainter.
+constexpr qint64 kThreadedFillPixels = 512 * 1024;
+
 QRect NormalisedRect(int l, int t, int r, int b) {
   if (l > r) std::swap(l, r);
   if (t > b) std::swap(t, b);
@@ -214,6 +217,40 @@ std::optional<RasterFill> CDC::Raster() {
   return raster;
 }
 
+void CDC::SolidFill(RasterFill& raster, const QRect& area, COLORREF colour) {
+  const QImage& surface = *Surface();
+  QRect target = area.intersected(surface.rect());
+  bool rectangular = true;
+  if (m_state.clipped) {
+    rectangular = m_state.clip.rectCount() == 1;
+    target = target.intersected(m_state.clip.boundingRect());
+  }
+  const QRgb rgb = ToQColor(colour).rgb();
+  // Nothing has written to the pixels since they were filled with this colour (any write
+  // detaches the image, which changes its key): filling them again changes nothing.
+  if (m_filled.key == surface.cacheKey() && m_filled.colour == rgb && m_filled.area.contains(target)) return;
+  // Large fills go to QPainter, which shares them out among its worker threads; its
+  // pixels are the same.
+  QPainter p;
+  if (static_cast<qint64>(target.width()) * target.height() >= kThreadedFillPixels && BeginPainter(p)) {
+    p.fillRect(area, QColor::fromRgb(rgb));
+  } else {
+    raster.Rect(area, RasterFill::Solid(colour));
+  }
+  if (p.isActive()) p.end();
+  m_filled = Filled{};
+  if (rectangular && !target.isEmpty()) m_filled = Filled{target, rgb, Surface()->cacheKey()};
+}
+
+std::optional<RasterFill> CDC::TextRaster(const QRect* box) {
+  if (!m_fastPaths || !CanDraw()) return std::nullopt;
+  QRegion clip = m_state.clipped ? m_state.clip : QRegion(Surface()->rect());
+  if (box) clip &= QRegion(*box);
+  std::optional<RasterFill> raster(std::in_place, *Surface(), &clip);
+  if (!raster->IsUsable()) return std::nullopt;
+  return raster;
+}
+
 void CDC::FillArea(QPainter& p, const QRect& area, const BrushData& brush) {
   QPainterPath path;
   path.addRect(area);
@@ -279,9 +316,11 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom) {
   const PenData& pen = *m_state.pen;
   if (auto raster = Raster(); raster && (pen.style == PS_NULL || pen.width <= 1)) {
     const bool framed = pen.style != PS_NULL;
-    if (m_state.brush->kind != BrushData::Kind::Null) {
-      raster->Rect(framed ? box.adjusted(1, 1, -1, -1) : box.adjusted(0, 0, -1, -1),
-                   RasterFill::FromBrush(*m_state.brush, m_state.bkMode, m_state.bk));
+    const QRect inside = framed ? box.adjusted(1, 1, -1, -1) : box.adjusted(0, 0, -1, -1);
+    if (m_state.brush->kind == BrushData::Kind::Solid) {
+      SolidFill(*raster, inside, m_state.brush->colour);
+    } else if (m_state.brush->kind == BrushData::Kind::Hatch) {
+      raster->Rect(inside, RasterFill::FromBrush(*m_state.brush, m_state.bkMode, m_state.bk));
     }
     if (framed) {
       const RasterFill::Paint ink = RasterFill::Solid(pen.colour);
@@ -371,7 +410,8 @@ void CDC::FillRect(LPCRECT rect, CBrush* brush) {
   if (!rect || !b || rect->right <= rect->left || rect->bottom <= rect->top) return;
   const QRect area(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1));
   if (auto raster = Raster()) {
-    if (b->kind != BrushData::Kind::Null) raster->Rect(area, RasterFill::FromBrush(*b, m_state.bkMode, m_state.bk));
+    if (b->kind == BrushData::Kind::Solid) SolidFill(*raster, area, b->colour);
+    else if (b->kind == BrushData::Kind::Hatch) raster->Rect(area, RasterFill::FromBrush(*b, m_state.bkMode, m_state.bk));
     return;
   }
   QPainter p;
@@ -388,7 +428,7 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF colour) {
   SetBkColor(colour);
   if (cx <= 0 || cy <= 0) return;
   if (auto raster = Raster()) {
-    raster->Rect(QRect(x, y, cx, cy), RasterFill::Solid(colour));
+    SolidFill(*raster, QRect(x, y, cx, cy), colour);
     return;
   }
   QPainter p;

@@ -108,6 +108,9 @@ class CDC {
   // For the layer's own painters (text, metafiles): a painter on the surface with the clip set.
   bool BeginPainter(QPainter& painter);
   const FontData& CurrentFont() const;
+  // For the layer's text: the direct writer, clipped also to box unless it is null; none
+  // when the fast paths may not draw.
+  std::optional<RasterFill> TextRaster(const QRect* box);
 
   // Off: every shape is drawn as a QPainter path, as before the direct pixel writes; for
   // tests that compare the two, which must give the same pixels.
@@ -131,6 +134,9 @@ class CDC {
   bool CanDraw() const;
   // The direct writer for the surface and clip, when the fast paths may draw.
   std::optional<RasterFill> Raster();
+  // A solid fill through raster, skipped when the same pixels already hold colour from the
+  // last one and nothing has touched them since.
+  void SolidFill(RasterFill& raster, const QRect& area, COLORREF colour);
   void FillShape(QPainter& p, const QPainterPath& path, const BrushData& brush);
   void FillArea(QPainter& p, const QRect& area, const BrushData& brush);
   void DrawThinLine(QPainter& p, QPoint from, QPoint to, COLORREF colour);
@@ -145,5 +151,13 @@ class CDC {
   std::shared_ptr<BitmapData> m_fixedSurface;
   bool m_valid = false;
   bool m_fastPaths = true;
+  // The last solid fill: its pixels (in surface coordinates) and colour, valid while the
+  // surface still has key.
+  struct Filled {
+    QRect area;
+    QRgb colour = 0;
+    qint64 key = -1;
+  };
+  Filled m_filled;
   std::deque<std::unique_ptr<CGdiObject>> m_wrappers;  // answers for objects with no owner
 };

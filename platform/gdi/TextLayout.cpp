@@ -3,8 +3,10 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <optional>
 
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/TextInk.h"
 
 namespace {
 
@@ -17,6 +19,12 @@ bool NoBreakBefore(QChar c) {
 }
 
 bool IsSpace(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+
+int LineLeft(const RECT& box, int boxWidth, int width, UINT format) {
+  if (format & DT_CENTER) return box.left + (boxWidth - width) / 2;
+  if (format & DT_RIGHT) return box.right - width;
+  return box.left;
+}
 
 }  // namespace
 
@@ -34,8 +42,13 @@ QString TextLayout::StripPrefixes(const QString& text, std::vector<int>& underli
   return out;
 }
 
+int TextLayout::Width(const QFontMetrics& metrics, const QFont* font, const QString& text) {
+  return font ? TextInk::Advance(*font, metrics, text) : metrics.horizontalAdvance(text);
+}
+
 void TextLayout::WrapParagraph(const QString& text, int start, const QFontMetrics& metrics,
-                               int maxWidth, std::vector<std::pair<int, int>>& spans) {
+                               const QFont* font, int maxWidth,
+                               std::vector<std::pair<int, int>>& spans) {
   const int end = static_cast<int>(text.size());
   int lineStart = start;
   while (lineStart < end) {
@@ -55,7 +68,7 @@ void TextLayout::WrapParagraph(const QString& text, int start, const QFontMetric
       if (next == pos) ++next;
       int visibleEnd = next;
       while (visibleEnd > lineStart && IsSpace(text[visibleEnd - 1])) --visibleEnd;
-      const int width = metrics.horizontalAdvance(text.mid(lineStart, visibleEnd - lineStart));
+      const int width = Width(metrics, font, text.mid(lineStart, visibleEnd - lineStart));
       if (width > maxWidth && fit > lineStart) break;
       fit = next;
       pos = next;
@@ -70,7 +83,7 @@ void TextLayout::WrapParagraph(const QString& text, int start, const QFontMetric
 
 std::vector<TextLayout::Line> TextLayout::Layout(const QString& source,
                                                  const QFontMetrics& metrics, int maxWidth,
-                                                 UINT format) {
+                                                 UINT format, const QFont* font) {
   std::vector<int> underlined;
   QString text = (format & DT_NOPREFIX) ? source : StripPrefixes(source, underlined);
 
@@ -86,7 +99,7 @@ std::vector<TextLayout::Line> TextLayout::Layout(const QString& source,
       int contentEnd = stop;
       if (contentEnd > start && text[contentEnd - 1] == QLatin1Char('\r')) --contentEnd;
       if ((format & DT_WORDBREAK) && contentEnd > start) {
-        WrapParagraph(text.left(contentEnd), start, metrics, maxWidth, spans);
+        WrapParagraph(text.left(contentEnd), start, metrics, font, maxWidth, spans);
       } else {
         spans.emplace_back(start, contentEnd - start);
       }
@@ -105,10 +118,10 @@ std::vector<TextLayout::Line> TextLayout::Layout(const QString& source,
         line.underlined.push_back(static_cast<int>(line.text.size()));
       line.text += c;
     }
-    if ((format & DT_END_ELLIPSIS) && metrics.horizontalAdvance(line.text) > maxWidth) {
+    if ((format & DT_END_ELLIPSIS) && Width(metrics, font, line.text) > maxWidth) {
       const QString dots = QStringLiteral("...");
       QString cut = line.text;
-      while (!cut.isEmpty() && metrics.horizontalAdvance(cut + dots) > maxWidth) cut.chop(1);
+      while (!cut.isEmpty() && Width(metrics, font, cut + dots) > maxWidth) cut.chop(1);
       line.text = cut + dots;
       const int keep = static_cast<int>(cut.size());
       std::erase_if(line.underlined, [keep](int i) { return i >= keep; });
@@ -125,13 +138,13 @@ int TextLayout::Draw(CDC& dc, COLORREF textColour, COLORREF bkColour, int bkMode
   const QFontMetrics metrics(font);
   const int boxWidth = std::max(0, rect->right - rect->left);
   const int boxHeight = rect->bottom - rect->top;
-  const std::vector<Line> lines = Layout(text, metrics, boxWidth, format);
+  const std::vector<Line> lines = Layout(text, metrics, boxWidth, format, &font);
   const int lineHeight = metrics.height();
   const int total = lineHeight * static_cast<int>(lines.size());
 
   if (format & DT_CALCRECT) {
     int widest = 0;
-    for (const Line& l : lines) widest = std::max(widest, metrics.horizontalAdvance(l.text));
+    for (const Line& l : lines) widest = std::max(widest, TextInk::Advance(font, metrics, l.text));
     rect->right = rect->left + widest;
     rect->bottom = rect->top + total;
     return total;
@@ -143,25 +156,50 @@ int TextLayout::Draw(CDC& dc, COLORREF textColour, COLORREF bkColour, int bkMode
     else if (format & DT_BOTTOM) y = rect->bottom - lineHeight;
   }
 
+  const QRect clipBox(rect->left, rect->top, boxWidth, std::max(0, boxHeight));
+  std::optional<RasterFill> raster = dc.TextRaster((format & DT_NOCLIP) ? nullptr : &clipBox);
+  std::vector<std::shared_ptr<const TextInk::Line>> inks;
+  if (raster) {
+    for (const Line& line : lines) {
+      inks.push_back(TextInk::Of(font, line.text));
+      if (!inks.back()->usable) raster.reset();
+    }
+  }
+  const int firstY = y;
+  if (raster) {
+    const RasterFill::Paint ink = RasterFill::Solid(textColour), back = RasterFill::Solid(bkColour);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const Line& line = lines[i];
+      const int width = TextInk::Advance(font, metrics, line.text);
+      const int x = LineLeft(*rect, boxWidth, width, format);
+      if (bkMode == OPAQUE && width > 0) raster->Rect(QRect(x, y, width, lineHeight), back);
+      const int baseline = y + metrics.ascent();
+      for (const TextInk::Span& s : inks[i]->spans) raster->Span(baseline + s.y, x + s.x0, x + s.x1, ink);
+      for (int u : line.underlined) {
+        const int ux = x + TextInk::Advance(font, metrics, line.text.left(u));
+        const int uw = TextInk::Advance(font, metrics, line.text.mid(u, 1));
+        raster->Rect(QRect(ux, baseline + 1, uw, 1), ink);
+      }
+      y += lineHeight;
+    }
+    return (format & DT_SINGLELINE) ? y - rect->top : total;
+  }
+
+  y = firstY;
   QPainter p;
   if (!dc.BeginPainter(p)) return total;
-  if (!(format & DT_NOCLIP)) {
-    p.setClipRect(QRect(rect->left, rect->top, boxWidth, std::max(0, boxHeight)),
-                  Qt::IntersectClip);
-  }
+  if (!(format & DT_NOCLIP)) p.setClipRect(clipBox, Qt::IntersectClip);
   p.setFont(font);
   const QColor ink = ToQColor(textColour);
   for (const Line& line : lines) {
-    const int width = metrics.horizontalAdvance(line.text);
-    int x = rect->left;
-    if (format & DT_CENTER) x = rect->left + (boxWidth - width) / 2;
-    else if (format & DT_RIGHT) x = rect->right - width;
+    const int width = TextInk::Advance(font, metrics, line.text);
+    const int x = LineLeft(*rect, boxWidth, width, format);
     if (bkMode == OPAQUE && width > 0) p.fillRect(QRect(x, y, width, lineHeight), ToQColor(bkColour));
     p.setPen(ink);
     p.drawText(QPoint(x, y + metrics.ascent()), line.text);
     for (int i : line.underlined) {
-      const int ux = x + metrics.horizontalAdvance(line.text.left(i));
-      const int uw = metrics.horizontalAdvance(line.text.mid(i, 1));
+      const int ux = x + TextInk::Advance(font, metrics, line.text.left(i));
+      const int uw = TextInk::Advance(font, metrics, line.text.mid(i, 1));
       p.fillRect(QRect(ux, y + metrics.ascent() + 1, uw, 1), ink);
     }
     y += lineHeight;

@@ -18,9 +18,10 @@ class TextLayout {
   };
 
   // Lays text out for a box maxWidth pixels wide (ignored unless DT_WORDBREAK or
-  // DT_END_ELLIPSIS asks for it).
+  // DT_END_ELLIPSIS asks for it). With font (the one metrics measure), widths are taken
+  // from the memo of TextInk.
   static std::vector<Line> Layout(const QString& text, const QFontMetrics& metrics,
-                                  int maxWidth, UINT format);
+                                  int maxWidth, UINT format, const QFont* font = nullptr);
 
   static int Draw(CDC& dc, COLORREF textColour, COLORREF bkColour, int bkMode,
                   const char* text, int count, LPRECT rect, UINT format);
@@ -28,5 +29,7 @@ class TextLayout {
  private:
   static QString StripPrefixes(const QString& text, std::vector<int>& underlined);
   static void WrapParagraph(const QString& text, int start, const QFontMetrics& metrics,
-                            int maxWidth, std::vector<std::pair<int, int>>& spans);
+                            const QFont* font, int maxWidth,
+                            std::vector<std::pair<int, int>>& spans);
+  static int Width(const QFontMetrics& metrics, const QFont* font, const QString& text);
 };

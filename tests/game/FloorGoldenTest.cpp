@@ -50,10 +50,21 @@ std::string Format(const char* format, auto... values) {
   return line;
 }
 
-// The floor's grid, then per cell in row-major order its finds, its hint (with the hint's
-// small map) and its monster.
+// Per row, each cell's mark and step number as the digger left them ("3.07").
+std::string MarksText(const TRV_FieldFloor& f) {
+  std::string s;
+  for (int y = 0; y < f.m_height; ++y) {
+    s += "marks";
+    for (int x = 0; x < f.m_width; ++x) s += " " + maze_test::MarkAndNumber(*f.GetBlock(x, y));
+    s += "\n";
+  }
+  return s;
+}
+
+// The floor's grid and marks, then per cell in row-major order its finds, its hint (with the
+// hint's small map) and its monster.
 std::string PopulatedFloorText(const TRV_FieldFloor& f) {
-  std::string s = FloorText(f, CellText);
+  std::string s = FloorText(f, CellText) + MarksText(f);
   for (int i = 0; i < f.m_width * f.m_height; ++i) {
     const TRV_DLay* lay = DLay(f.m_cells[i]);
     if (!lay) continue;

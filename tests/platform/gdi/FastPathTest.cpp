@@ -86,14 +86,22 @@ class FastPathTest : public ::testing::Test {
 };
 
 TEST_F(FastPathTest, RectanglesAndFillsMatchTheGeneralPath) {
-  for (int i = 0; i < 600; ++i) {
+  // Three colours, so that a fill often repeats one over pixels it filled before (which may
+  // be skipped only while nothing else has drawn there).
+  const COLORREF palette[] = {RGB(0, 0, 0), RGB(255, 255, 255), RGB(80, 80, 80)};
+  for (int i = 0; i < 1200; ++i) {
     Clip(i % 3);
     CPen pen;
     CBrush brush;
     PenAndBrush(pen, brush);
+    if (Pick(2)) {
+      brush.DeleteObject();
+      brush.CreateSolidBrush(palette[Pick(3)]);
+      for (CDC& dc : m_dc) dc.SelectObject(&brush);
+    }
     const RECT r{Coord(kWidth), Coord(kHeight), Coord(kWidth), Coord(kHeight)};
     const int what = Pick(3);
-    const COLORREF colour = Colour();
+    const COLORREF colour = palette[Pick(3)];
     for (CDC& dc : m_dc) {
       if (what == 0) dc.Rectangle(&r);
       if (what == 1) dc.FillRect(&r, &brush);
@@ -156,6 +164,41 @@ TEST_F(FastPathTest, BlitsMatchTheGeneralPath) {
     EXPECT_EQ(answers[0], answers[1]) << "case " << i;
     ASSERT_EQ(Difference(), "") << "case " << i << ": " << w << " x " << h << " at (" << x << "," << y
                                 << ") from (" << sx << "," << sy << ") rop " << rop;
+  }
+}
+
+TEST_F(FastPathTest, TextMatchesTheGeneralPath) {
+  // Small fonts come from the glyph cache, large ones are filled as outlines.
+  const char* texts[] = {"上り階段があります。0又はShiftキーで上ることができます", "A&B &&C",
+                         "地下 1 階の 24 番目の埋蔵品は、この位置にあるらしい。", "↑", "★",
+                         "word wrap needs a few words\nand a second line", ""};
+  const UINT formats[] = {DT_SINGLELINE | DT_BOTTOM | DT_RIGHT, DT_SINGLELINE | DT_VCENTER | DT_CENTER,
+                          DT_WORDBREAK, DT_WORDBREAK | DT_NOCLIP | DT_END_ELLIPSIS, DT_SINGLELINE, 0,
+                          DT_CENTER | DT_WORDBREAK};
+  const int heights[] = {-9, -14, -30, -70, -90};
+  for (int i = 0; i < 300; ++i) {
+    Clip(i % 3);
+    CFont font;
+    font.CreateFont(heights[Pick(5)], 0, 0, 0, Pick(3) ? FW_NORMAL : FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
+                    Pick(2) ? "ＭＳ Ｐゴシック" : "ＭＳ ゴシック");
+    const char* text = texts[Pick(7)];
+    const UINT format = formats[Pick(7)];
+    const int mode = Pick(2) ? OPAQUE : TRANSPARENT;
+    const COLORREF ink = Colour(), back = Colour();
+    const RECT box{Coord(kWidth), Coord(kHeight), Coord(kWidth) + kWidth / 2, Coord(kHeight) + kHeight / 2};
+    int heightsDrawn[2];
+    for (int k = 0; k < 2; ++k) {
+      CDC& dc = m_dc[k];
+      dc.SelectObject(&font);
+      dc.SetBkMode(mode);
+      dc.SetTextColor(ink);
+      dc.SetBkColor(back);
+      RECT r = box;
+      heightsDrawn[k] = dc.DrawText(text, &r, format);
+    }
+    EXPECT_EQ(heightsDrawn[0], heightsDrawn[1]) << "case " << i;
+    ASSERT_EQ(Difference(), "") << "case " << i << ": \"" << text << "\" format " << format << " in (" << box.left
+                                << "," << box.top << "," << box.right << "," << box.bottom << ")";
   }
 }
 
