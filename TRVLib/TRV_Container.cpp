@@ -2,6 +2,7 @@
 #include "TRVLib/TRV_Container.h"
 
 #include "platform/afx/CArchive.h"
+#include "TRVLib/TRV_Creature.h"
 #include "TRVLib/TRV_FormulaRule.h"
 #include "TRVLib/TRV_Reference.h"
 
@@ -46,7 +47,7 @@ int TRV_Container::AddContent(CObject* pObject) {
   for (TRV_GenerateObject* holder = GetParent(); holder != nullptr; holder = holder->GetParent()) {
     if (holder == item) return -1;
   }
-  if (TRV_GenerateObject* earlier = item->GetParent()) earlier->RemoveContent(item);
+  TRV_ReleaseFromHolder(item);
   // A content whose holder link was cleared by hand is still listed only once.
   RemoveContent(item);
   item->SetParent(this);

@@ -39,7 +39,7 @@ class TRV_Container : public TRV_Item {
 
   CObject* GetContent(int nIndex) override;
   // Appends an item and makes this container its holder, taking it out of its earlier
-  // holder first; answers its index.  -1 for null, a non-item, this container or one that
+  // holder first (a creature gives up its inventory); answers its index.  -1 for null, a non-item, this container or one that
   // holds it.  CanAdd is not consulted.
   int AddContent(CObject* pObject) override;
   // Take the content out (not deleted) and clear its holder; 1, or 0 when absent.

@@ -42,9 +42,22 @@ TRV_Container* TRV_Creature::SetInventory(TRV_Container* pInventory) {
   TRV_Container* old = m_pInventory;
   if (old != nullptr) old->SetParent(nullptr);
   if (pInventory != nullptr) {
-    if (TRV_GenerateObject* earlier = pInventory->GetParent()) earlier->RemoveContent(pInventory);
+    TRV_ReleaseFromHolder(pInventory);
     pInventory->SetParent(this);
   }
   m_pInventory = pInventory;
   return old;
+}
+
+void TRV_ReleaseFromHolder(TRV_Item* pItem) {
+  TRV_GenerateObject* holder = pItem->GetParent();
+  if (holder == nullptr) return;
+  if (holder->IsKindOf(RUNTIME_CLASS(TRV_Creature)) &&
+      static_cast<TRV_Creature*>(holder)->GetInventory() == pItem) {
+    TRV_Container* released = static_cast<TRV_Creature*>(holder)->SetInventory(nullptr);
+    (void)released;  // the caller takes it
+    return;
+  }
+  holder->RemoveContent(pItem);
+  pItem->SetParent(nullptr);
 }

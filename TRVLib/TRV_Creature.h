@@ -4,6 +4,7 @@
 #include "TRVLib/TRV_ActionObject.h"
 
 class TRV_Container;
+class TRV_Item;
 
 // Owns its inventory (the destructor deletes it) and is its holder.  A creature is not a
 // container itself: only the four searches below go to the inventory, the content
@@ -35,3 +36,8 @@ class TRV_Creature : public TRV_ActionObject {
  protected:
   TRV_Container* m_pInventory = nullptr;  // owned
 };
+
+// Takes the item out of whatever holds it now, handing it to the caller: out of a
+// container's or party's list, or, for a creature's inventory, out of the creature.  The
+// item's holder is cleared; an item without holder is left as it is.
+void TRV_ReleaseFromHolder(TRV_Item* pItem);

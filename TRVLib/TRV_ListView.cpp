@@ -4,6 +4,7 @@
 #include "platform/afx/CArchive.h"
 #include "TRVLib/TRV_AppearObject.h"
 #include "TRVLib/TRV_Container.h"
+#include "TRVLib/TRV_Creature.h"
 #include "TRVLib/TRV_Formulate.h"
 #include "TRVLib/TRV_GenerateObject.h"
 #include "TRVLib/TRV_Reference.h"
@@ -72,9 +73,12 @@ int TRV_ListView::Pick(int x, int y, TRV_PickRecord* pRecord, INT_PTR enable) {
 }
 
 int TRV_ItemListView::Show(CObject* pObject) {
-  // TODO: a creature stands for its inventory when the creature classes land.
-  const bool bContainer = pObject && pObject->IsKindOf(RUNTIME_CLASS(TRV_Container));
-  return TRV_ListView::Show(bContainer ? pObject : nullptr);
+  CObject* pItems = nullptr;
+  if (pObject && pObject->IsKindOf(RUNTIME_CLASS(TRV_Creature)))
+    pItems = static_cast<TRV_Creature*>(pObject)->GetInventory();
+  else if (pObject && pObject->IsKindOf(RUNTIME_CLASS(TRV_Container)))
+    pItems = pObject;
+  return TRV_ListView::Show(pItems);
 }
 
 int TRV_StockListView::Show(CObject* pObject) {

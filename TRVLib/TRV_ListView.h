@@ -48,8 +48,8 @@ class TRV_ListView : public TRV_WindowView {
   CObArray m_listed;  // not owned
 };
 
-// Shown for a container, it lists the container's contents (for a creature, its inventory);
-// shown for anything else it lists nothing.
+// Shown for a creature, it lists the creature's inventory; for a container, its contents;
+// for anything else, nothing.  The elements are shown for what is listed.
 class TRV_ItemListView : public TRV_ListView {
   DECLARE_SERIAL(TRV_ItemListView)
 

@@ -5,7 +5,7 @@
 
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
-#include "TRVLib/TRV_ActionObject.h"
+#include "TRVLib/TRV_Creature.h"
 #include "TRVLib/TRV_SharedObjects.h"
 
 IMPLEMENT_SERIAL(TRV_Service, TRV_Object, 1)
@@ -34,13 +34,13 @@ void TRV_StockCreService::SerializeContents(CArchive& ar) {
     return;
   }
   DeleteCreatures();
-  m_creatures.SerializeOwned(ar, RUNTIME_CLASS(TRV_ActionObject));
+  m_creatures.SerializeOwned(ar, RUNTIME_CLASS(TRV_Creature));
   for (INT_PTR i = 0; i < m_creatures.GetSize(); ++i) {
     if (!m_creatures[i]) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
   }
 }
 
-int TRV_StockCreService::AddCreature(TRV_ActionObject* pCreature) {
+int TRV_StockCreService::AddCreature(TRV_Creature* pCreature) {
   if (!pCreature) return -1;
   for (INT_PTR i = 0; i < m_creatures.GetSize(); ++i) {
     if (m_creatures[i] == pCreature) return -1;

@@ -7,7 +7,7 @@
 #include "TRVLib/TRV_PCMakingScenario.h"
 
 class CArchive;
-class TRV_ActionObject;
+class TRV_Creature;
 
 // A named world object.  Serialize is the name (TRV_Object's form).
 class TRV_Service : public TRV_Object {
@@ -22,8 +22,6 @@ class TRV_Service : public TRV_Object {
 
 // The creatures kept in stock, not in the party.  The stock owns them: each is held once,
 // deleted with the stock, and handed over (not deleted) when taken out of it.
-// TODO: the creatures are held and read as TRV_Creature when the creature classes land;
-// until then as their base, the action object.
 class TRV_StockCreService : public TRV_Service {
   DECLARE_SERIAL(TRV_StockCreService)
 
@@ -39,13 +37,13 @@ class TRV_StockCreService : public TRV_Service {
   void SerializeContents(CArchive& ar) override;
 
   // Takes ownership of a non-null creature not held yet; answers its index, else -1.
-  int AddCreature(TRV_ActionObject* pCreature);
+  int AddCreature(TRV_Creature* pCreature);
   // Takes every slot holding the creature out without deleting it; answers the slots removed.
   int RemoveCreature(CObject* pCreature);
   int GetCreatureCount() const { return static_cast<int>(m_creatures.GetSize()); }
   void DeleteCreatures();
 
-  CObArray m_creatures;  // TRV_ActionObject, owned, in stock order
+  CObArray m_creatures;  // TRV_Creature, owned, in stock order
 };
 
 // Makes characters by a scenario of factors; the made character goes into the stock.

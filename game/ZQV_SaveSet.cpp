@@ -7,6 +7,7 @@
 #include "platform/afx/AtomicFileJournal.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
+#include "platform/afx/CFileFind.h"
 
 namespace {
 
@@ -16,7 +17,9 @@ constexpr int kArchiveBuffer = 4096;
 
 void ZQV_SaveSet::RecoverInterruptedSave() {
   AtomicFileJournal(JournalName).RollForward();
-  AtomicFileJournal::RemoveTemporaries("data");
+  // A journal still there could not be finished: its temporary files stay for the next try.
+  CFileFind journal;
+  if (!journal.FindFile(JournalName)) AtomicFileJournal::RemoveTemporaries("data");
 }
 
 ZQV_SaveSet::ZQV_SaveSet(ZQV_Data& data) : m_data(data) {

@@ -37,7 +37,8 @@ class AtomicFileJournal {
 
   // Finishes the renames of a journal left behind (an entry whose temporary file is gone
   // was renamed before) and removes the journal. TRUE when a journal was found. A journal
-  // that cannot be read is removed and nothing is renamed; never raises.
+  // that cannot be read is removed and nothing is renamed; one whose rename fails stays,
+  // with its temporary files, for the next try. Never raises.
   BOOL RollForward();
 
   // Removes every regular file under the folder lpszFolder (recursively) whose name is

@@ -89,6 +89,21 @@ TEST(Creature, SetInventoryHandsBackTheOldOneUnheld) {
   EXPECT_EQ(creature.GetInventory(), nullptr);
 }
 
+TEST(Creature, AnInventoryTakenElsewhereLeavesItsCreature) {
+  TRV_Creature first;
+  TRV_Creature second;
+  auto* inventory = new TRV_Container;
+  (void)first.SetInventory(inventory);
+  EXPECT_EQ(second.SetInventory(inventory), nullptr);
+  EXPECT_EQ(first.GetInventory(), nullptr) << "one owner only";
+  EXPECT_EQ(inventory->GetParent(), &second);
+
+  TRV_Bag bag;
+  EXPECT_EQ(bag.AddContent(inventory), 0);
+  EXPECT_EQ(second.GetInventory(), nullptr);
+  EXPECT_EQ(inventory->GetParent(), &bag);
+}
+
 TEST(BattleCreature, SlotsHoldOneItemEachAndOwnNone) {
   TRV_Enemy enemy;
   TRV_Item sword, axe, helm;

@@ -7,6 +7,7 @@
 
 #include "ViewTestSupport.h"
 #include "TRVLib/TRV_Container.h"
+#include "TRVLib/TRV_Creature.h"
 #include "TRVLib/TRV_Formulate.h"
 #include "TRVLib/TRV_Item.h"
 #include "TRVLib/TRV_ListView.h"
@@ -163,7 +164,7 @@ TEST_F(ListViewTest, MemberAndProductListsListTheirObjectsContents) {
   EXPECT_EQ(products.GetListedCount(), 2);
 }
 
-TEST_F(ListViewTest, ItemListListsAContainersItemsAndNothingForAnythingElse) {
+TEST_F(ListViewTest, ItemListListsTheItemsOfAContainerOrACreatureAndNothingElse) {
   TRV_Container bag;
   std::vector<TRV_Item*> items;
   for (int weight = 1; weight <= 3; ++weight) {
@@ -182,11 +183,28 @@ TEST_F(ListViewTest, ItemListListsAContainersItemsAndNothingForAnythingElse) {
   EXPECT_EQ(view.GetListed(0), items[1]);
   EXPECT_EQ(view.GetListed(1), items[2]);
 
+  view.Hide(nullptr);
+  log.clear();
+  TRV_Creature carrier;
+  auto* inventory = new TRV_Container;
+  inventory->AddContent(new TRV_Item);
+  auto* sack = new TRV_Item;
+  sack->SetWeight(5);
+  inventory->AddContent(sack);
+  EXPECT_EQ(carrier.SetInventory(inventory), nullptr);
+  view.Show(&carrier);
+  ASSERT_EQ(view.GetListedCount(), 1) << "a creature stands for its inventory";
+  EXPECT_EQ(view.GetListed(0), sack);
+  EXPECT_EQ(log, (std::vector<SwatchCall>{{"show", inventory}}));
+
   TRV_Item plain;
+  TRV_Creature emptyHanded;
   const struct {
     const char* what;
     CObject* object;
-  } others[] = {{"a plain item", &plain}, {"a holder that is no container", &m_holder}};
+  } others[] = {{"a plain item", &plain},
+                {"a holder that is no container", &m_holder},
+                {"a creature without an inventory", &emptyHanded}};
   for (const auto& other : others) {
     view.Hide(nullptr);
     log.clear();

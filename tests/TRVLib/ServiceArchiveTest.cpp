@@ -9,7 +9,7 @@
 
 #include "TrvArchiveBytes.h"
 #include "platform/afx/CException.h"
-#include "TRVLib/TRV_ActionObject.h"
+#include "TRVLib/TRV_Creature.h"
 #include "TRVLib/TRV_PCMakingScenario.h"
 #include "TRVLib/TRV_Service.h"
 #include "TRVLib/TRV_SharedObjects.h"
@@ -18,14 +18,14 @@ int g_stockedDeleted = 0;
 
 // A creature stand-in, created by name when loaded, whose archive form is its name alone
 // and which counts its destruction.
-class StockedCreature : public TRV_ActionObject {
+class StockedCreature : public TRV_Creature {
   DECLARE_SERIAL(StockedCreature)
 
  public:
   ~StockedCreature() override { ++g_stockedDeleted; }
   void Serialize(CArchive& ar) override { TRV_Object::Serialize(ar); }
 };
-IMPLEMENT_SERIAL(StockedCreature, TRV_ActionObject, 1)
+IMPLEMENT_SERIAL(StockedCreature, TRV_Creature, 1)
 
 // A factor that counts its destruction.
 class CountedFactor : public TRV_PCMakingFactor {

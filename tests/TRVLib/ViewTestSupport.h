@@ -9,8 +9,8 @@
 
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/GdiTestSupport.h"
-#include "TRVLib/TRV_ActionObject.h"
 #include "TRVLib/TRV_AppearObject.h"
+#include "TRVLib/TRV_Creature.h"
 #include "TRVLib/TRV_GenerateObject.h"
 
 // The colour that an object stands for when a row draws it.
@@ -20,7 +20,7 @@ struct Swatch {
 };
 
 // A named object of the protocol whose contents are other objects (not owned); Base is
-// TRV_GenerateObject, or TRV_ActionObject for a stand-in creature.
+// TRV_GenerateObject, or TRV_Creature for a creature with contents of its own.
 template <class Base>
 class ShelfOf : public Base, public Swatch {
  public:
@@ -36,7 +36,7 @@ class ShelfOf : public Base, public Swatch {
   std::vector<CObject*> m_contents;
 };
 using Shelf = ShelfOf<TRV_GenerateObject>;
-using CreatureShelf = ShelfOf<TRV_ActionObject>;
+using CreatureShelf = ShelfOf<TRV_Creature>;
 
 // One call that a SwatchAppear saw: "show", "hide" or "draw", with its argument.
 struct SwatchCall {
