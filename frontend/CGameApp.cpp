@@ -35,6 +35,7 @@ BOOL CGameApp::InitInstance() {
   setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
   glsInitializeLibrary();
 
+  CGameView::PreloadTownPicture();
   CMainFrame* frame = NewMainFrame();
   m_pMainWnd = frame;
   if (!frame->LoadFrame(128, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {

@@ -77,6 +77,10 @@ class CGameView : public CWnd {
   void DrawJewelSettlement(const CRect& rect);
   void DrawAntiqueSettlement(const CRect& rect);
   void DrawTown(const CRect& rect);
+  // Starts decoding the town menu's full-window picture on a worker thread, so that the
+  // first paint of a game saved in town finds it ready; called once, before the view is
+  // made. The picture is handed over to the GUI thread when the town first shows it.
+  static void PreloadTownPicture();
   void DrawMaze(const CRect& rect);
   // Leaves no map cell clickable until a map draws the cells again.
   void ForgetMapCellRects();

@@ -1,5 +1,8 @@
 // The town screen with its facilities and logos, the refiner-arrival screen and the death screen.
+#include <QImage>
+#include <QString>
 #include <algorithm>
+#include <future>
 #include <map>
 
 #include "TRVLib/TRV_WalkAppear.h"
@@ -37,11 +40,21 @@ constexpr UINT kRefinerBitmap = 173;
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
+constexpr UINT kTownMenuBitmap = 159;
+
+// The town menu's picture being decoded since start-up, until the first paint takes it.
+std::future<QImage>& TownPicturePreload() {
+  static std::future<QImage> preload;
+  return preload;
+}
+
 // The full-window pictures, loaded on first use and kept for the process; null while the
 // resource cannot be loaded, which is tried again at the next call.
 CBitmap* ScreenPicture(UINT id) {
   static std::map<UINT, CBitmap> pictures;
   CBitmap& picture = pictures[id];
+  std::future<QImage>& preload = TownPicturePreload();
+  if (id == kTownMenuBitmap && preload.valid()) picture.CreateFromImage(preload.get());
   if (!picture.GetSafeHandle() && !picture.LoadBitmap(id)) return nullptr;
   return &picture;
 }
@@ -118,6 +131,14 @@ void DrawTownLogos(CGameView& view, CDC& dc, const CRect& rect) {
 }
 
 }  // namespace
+
+void CGameView::PreloadTownPicture() {
+  std::future<QImage>& preload = TownPicturePreload();
+  if (preload.valid()) return;
+  // The same decoding as CBitmap::LoadBitmap; QImage and the resource files are reentrant.
+  preload = std::async(std::launch::async,
+                       [] { return QImage(QStringLiteral(":/res/bitmaps/%1.png").arg(kTownMenuBitmap)); });
+}
 
 void CGameView::DrawTown(const CRect& rect) {
   if (DrawTownMessage(*this, rect)) return;
