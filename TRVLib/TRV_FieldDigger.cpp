@@ -9,9 +9,6 @@
 
 IMPLEMENT_SERIAL(TRV_FieldDigger, CObject, 1)
 
-TRV_Random* TRV_FieldDigger::GetRandom() const { return m_random ? m_random : &theRandom; }
-
-int TRV_FieldDigger::Draw(int range) const { return GetRandom()->Next() % range; }
 
 void TRV_FieldDigger::ShuffleCells(std::vector<int>& list) const {
   std::vector<int> pool = list;
@@ -20,17 +17,6 @@ void TRV_FieldDigger::ShuffleCells(std::vector<int>& list) const {
     list[i] = pool[k];
     pool.erase(pool.begin() + k);
   }
-}
-
-TRV_Lay* TRV_FieldDigger::LayAt(TRV_FieldFloor* floor, int x, int y) {
-  TRV_Block* cell = floor->GetBlock(x, y);
-  if (!cell->m_lay) cell->m_lay = new TRV_Lay;
-  return cell->m_lay;
-}
-
-int TRV_FieldDigger::MarkAt(const TRV_FieldFloor* floor, int x, int y) {
-  const TRV_Lay* lay = floor->GetBlock(x, y)->m_lay;
-  return lay ? lay->m_mark : 0;
 }
 
 void TRV_FieldDigger::ClearMarkBits(TRV_FieldFloor* floor, int bits) {

@@ -63,13 +63,6 @@ TRV_Block* TRV_FieldFloor::GetBlockAhead(int x, int y, TRV_Heading heading, int 
   return GetBlock(x, y);
 }
 
-bool TRV_FieldFloor::IsInsideAhead(int x, int y, TRV_Heading heading, int n) const {
-  if (!IsHeading(heading)) return false;
-  const int64_t ax = int64_t{x} + int64_t{HeadingDX(heading)} * n;
-  const int64_t ay = int64_t{y} + int64_t{HeadingDY(heading)} * n;
-  return ax >= 0 && ax < m_width && ay >= 0 && ay < m_height;
-}
-
 TRV_Threshold** TRV_FieldFloor::GetThresholdSlot(int x, int y, TRV_Heading side) const {
   switch (side) {
     case HeadingNorth: return &GetBlock(x, y)->m_north;

@@ -66,7 +66,12 @@ class TRV_FieldFloor : public TRV_GenerateObject {
   TRV_Block* GetBlockAhead(int x, int y, TRV_Heading heading, int n) const;
 
   bool IsInside(int x, int y) const { return x >= 0 && x < m_width && y >= 0 && y < m_height; }
-  bool IsInsideAhead(int x, int y, TRV_Heading heading, int n) const;
+  bool IsInsideAhead(int x, int y, TRV_Heading heading, int n) const {
+    if (!IsHeading(heading)) return false;
+    const long long ax = x + static_cast<long long>(HeadingDX(heading)) * n;
+    const long long ay = y + static_cast<long long>(HeadingDY(heading)) * n;
+    return ax >= 0 && ax < m_width && ay >= 0 && ay < m_height;
+  }
   bool IsInsideOf(const TRV_GridPos& pos) const { return IsInside(pos.m_x, pos.m_y); }
 
   // The reference holding the edge on that side of the wrapped cell: the east edge is the

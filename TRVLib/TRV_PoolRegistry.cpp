@@ -86,6 +86,20 @@ void* TRV_PoolRegistry::Allocate(std::size_t nSize) {
 bool TRV_PoolRegistry::Release(void* p) {
   auto address = reinterpret_cast<std::uintptr_t>(p);
   if (address < s_lowest || address >= s_highest) return false;
+  // Storage ranges never overlap, so the pool of the last release, tried first, is the
+  // first listed pool holding the address whenever it holds it.
+  static int s_last = 0;
+  if (s_last < s_count) {
+    const Entry& entry = s_entries[s_last];
+    if (address >= entry.m_begin && address < entry.m_end) {
+      auto offset = static_cast<std::uint32_t>(address - entry.m_begin);
+      std::uint32_t slot = offset / entry.m_size;
+      if (slot * entry.m_size == offset) {
+        entry.m_pPool->Release(static_cast<DWORD>(slot));
+        return true;
+      }
+    }
+  }
   for (int i = 0; i < s_count; ++i) {
     const Entry& entry = s_entries[i];
     if (address < entry.m_begin || address >= entry.m_end) continue;
@@ -95,6 +109,7 @@ bool TRV_PoolRegistry::Release(void* p) {
     // Inside the range but off a slot boundary: not this pool's, try the next one.
     if (slot * entry.m_size != offset) continue;
     entry.m_pPool->Release(static_cast<DWORD>(slot));
+    s_last = i;
     return true;
   }
   return false;

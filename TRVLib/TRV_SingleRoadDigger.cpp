@@ -118,6 +118,7 @@ int TRV_SingleRoadDigger::ExtendRoad(TRV_FieldFloor* floor, const TRV_GridPos& p
     if (lay->m_mark != 0) return 1;
     lay->m_mark = mark;
     lay->m_number = step;
+    m_visited.push_back(lay);
     if (mode == RoadMain && x == m_goalX && y == m_goalY) return 1;
     if (mode == RoadBranch && step >= m_branchLength) return 1;
 
@@ -164,14 +165,23 @@ void TRV_SingleRoadDigger::RoadFrom(TRV_FieldFloor* floor, int x, int y, TRV_Hea
                                     int mode, bool retry) {
   TRV_GridPos origin;
   origin.Set(x, y, first);
-  LayAt(floor, x, y)->m_mark = mode == RoadFillIn ? kSideMark : kMainMark;
+  m_visited.clear();
+  TRV_Lay* start = LayAt(floor, x, y);
+  start->m_mark = mode == RoadFillIn ? kSideMark : kMainMark;
+  m_visited.push_back(start);
   while (!ExtendRoad(floor, origin, HeadingNone, 0, mode) && retry) {
     origin.m_heading = HeadingNone;  // the origin's ways out, in a fresh random order
     origin.m_heading = ChooseStep(floor, origin, HeadingNone, mode);
     if (!origin.m_heading) break;
   }
   LayAt(floor, x, y)->m_mark = mode == RoadFillIn ? LayMarkDug : LayMarkDug | LayMarkMainRoad;
-  ClearMarkBits(floor, LayMarkVisited);
+  if (m_visitedOnlyListed) {
+    for (TRV_Lay* lay : m_visited) lay->m_mark &= ~LayMarkVisited;
+  } else {
+    ClearMarkBits(floor, LayMarkVisited);
+    m_visitedOnlyListed = true;
+  }
+  m_visited.clear();
 }
 
 void TRV_SingleRoadDigger::Seal(TRV_FieldFloor* floor) {
@@ -197,6 +207,7 @@ void TRV_SingleRoadDigger::Dig(TRV_FieldFloor* floor) {
   TRV_GridPos origin;
   origin.Set(m_startX, m_startY, HeadingNone);
   const TRV_Heading first = ChooseStep(floor, origin, HeadingNone, RoadMain);
+  m_visitedOnlyListed = false;
   LayAt(floor, m_startX, m_startY)->m_mark = kMainMark;
   if (!first) return;
   RoadFrom(floor, m_startX, m_startY, first, RoadMain, true);

@@ -1,6 +1,8 @@
 // TRV_SingleRoadDigger: one winding main road from start to goal, dead-end branches and fill-in roads.
 #pragma once
 
+#include <vector>
+
 #include "TRVLib/TRV_FieldDigger.h"
 #include "TRVLib/TRV_GridPos.h"
 
@@ -48,4 +50,9 @@ class TRV_SingleRoadDigger : public TRV_FieldDigger {
   // heads the wrong way still ends properly.
   void RoadFrom(TRV_FieldFloor* floor, int x, int y, TRV_Heading first, int mode, bool retry);
   void Seal(TRV_FieldFloor* floor);
+
+  // The lays marked visited by the road under way. After the first road of a dig has
+  // cleared the bit in the whole floor, only they carry it, so later roads clear just them.
+  std::vector<TRV_Lay*> m_visited;
+  bool m_visitedOnlyListed = false;
 };

@@ -12,6 +12,14 @@ IMPLEMENT_SERIAL(TRV_DLay, TRV_Lay, 1)
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
+#define TRV_DLAY_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TRV_DLAY_UNDER_ASAN 1
+#endif
+#endif
+
+#if defined(TRV_DLAY_UNDER_ASAN)
 constexpr std::size_t kKeptBlocks = 0;  // the sanitizer sees every block freed
 #else
 constexpr std::size_t kKeptBlocks = 4096;  // two full-size floors with their map memories

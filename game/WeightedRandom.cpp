@@ -55,7 +55,11 @@ void ShuffleIndices(std::vector<int>& indices, TRV_Random* generator) {
   TRV_Random& random = generator ? *generator : theRandom;
   std::vector<int> pool(indices);
   for (std::size_t i = 0; i < indices.size(); ++i) {
-    std::size_t k = static_cast<std::size_t>(random.Next()) % pool.size();
+    const int r = random.Next();
+    // The common case in 32 bits: the same remainder as the 64-bit one, at a fraction of
+    // its division's time.
+    std::size_t k = r >= 0 ? static_cast<unsigned>(r) % static_cast<unsigned>(pool.size())
+                           : static_cast<std::size_t>(r) % pool.size();
     indices[i] = pool[k];
     pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(k));
   }

@@ -35,9 +35,10 @@ void SetRealTimeShare(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * SecondFrames);
 }
 
-// The game's load at its busiest: the music streaming on channel 0 and an effect
-// streaming on each of the channels 2 to 15; an effect that has ended is started again
-// between the measured seconds.
+// The game's load at its busiest: the music streaming on channel 0 and an effect on
+// each of the channels 2 to 15 (played from its PCM decoded once, as the game's load mode
+// plays short files); an effect that has ended is started again between the measured
+// seconds.
 void BM_MixMusicAndFourteenEffects(benchmark::State& state) {
   SoundManager sound(std::make_unique<EManualAudioDevice>());
   sound.RegisterDefaultFactories();
