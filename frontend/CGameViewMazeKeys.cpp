@@ -1,5 +1,7 @@
 // The maze keys (walking, turning, doors, the action key, the needs, the display modes, the
 // hint panel) and the map click with its paid jump.
+#include <climits>
+
 #include "TRVLib/TRV_FieldFloor.h"
 #include "TRVLib/TRV_Threshold.h"
 #include "frontend/CGameView.h"
@@ -39,7 +41,7 @@ void CGameView::MazeKey(UINT key) {
       if (!allowed()) break;
       if (m_floor->IsBlocked(pos.m_x, pos.m_y, pos.m_heading) ||
           m_floor->GetThresholdKind(pos.m_x, pos.m_y, pos.m_heading) == ThresholdDoor) {
-        ++m_data.m_wallBumps;
+        if (m_data.m_wallBumps < LLONG_MAX) ++m_data.m_wallBumps;  // a count, saturating
         m_message = "いてっ！";
       } else {
         StepForward();

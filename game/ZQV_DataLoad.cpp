@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "TRVLib/TRV_FieldFloor.h"
+#include "game/SaveFileBounds.h"
 #include "game/SaveFileCheck.h"
 #include "game/TRV_DLay.h"
 #include "game/TRV_RecordField.h"
@@ -149,6 +150,7 @@ int ZQV_Data::ReadGameFile(CFile* pFile) {
       return 0;
     }
     ar.Close();
+    SaveFileBounds::BoundGame(*this);
     return 1;
   } catch (const CArchiveException& e) {
     e.ReportError();
@@ -191,6 +193,7 @@ int ZQV_Data::LoadBase(ZQV_LoadFailure* pFailure) {
     if (floorFailure == FloorForeign) ReportDamaged();
     return 0;
   }
+  SaveFileBounds::PlaceOnFloor(m_position.m_gridPos, *floor);
   m_floor = floor;
   m_mapMemory = map;
   return 1;
@@ -248,6 +251,7 @@ TRV_FieldFloor* ZQV_Data::ReadFloorFile(CFile* pFile, TRV_RecordField** ppMapMem
     read.map->SetSize(read.floor->m_width, read.floor->m_height, read.floor->m_floorNumber);
   }
   read.map->FillEmptyLays();
+  SaveFileBounds::BoundFloor(*read.floor);
   *ppMapMemory = read.map.release();
   return read.floor.release();
 }

@@ -13,7 +13,7 @@ packages=(
   libemf2svg-dev libemf-dev
   fonts-ipafont-gothic fontconfig
   sox vorbis-tools
-  xvfb xauth
+  xvfb xauth openbox xdotool
 )
 
 missing=()
