@@ -4,6 +4,7 @@
 #include "platform/afx/CArchive.h"
 #include "TRVLib/TRV_EventPoint.h"
 #include "TRVLib/TRV_Lay.h"
+#include "TRVLib/TRV_SharedObjects.h"
 #include "TRVLib/TRV_Threshold.h"
 
 IMPLEMENT_SERIAL(TRV_Block, CObject, 1)
@@ -12,6 +13,7 @@ TRV_Block::~TRV_Block() {
   delete m_north;
   delete m_west;
   delete m_lay;
+  TRV_ReleaseShared(m_eventPoint);
 }
 
 void TRV_Block::Assign(const TRV_Block& other) {
@@ -39,9 +41,10 @@ void TRV_Block::Serialize(CArchive& ar) {
   delete m_north;
   delete m_west;
   delete m_lay;
+  TRV_ReleaseShared(m_eventPoint);
   Detach();
   m_north = ar.ReadOwned<TRV_Threshold>();
   m_west = ar.ReadOwned<TRV_Threshold>();
   m_lay = ar.ReadOwned<TRV_Lay>();
-  ar >> m_eventPoint;
+  m_eventPoint = static_cast<TRV_EventPoint*>(TRV_ReadShared(ar, RUNTIME_CLASS(TRV_EventPoint)));
 }

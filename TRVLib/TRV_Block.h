@@ -27,7 +27,8 @@ class TRV_Block : public CObject {
   TRV_Threshold* m_north = nullptr;  // owned; null is an open side
   TRV_Threshold* m_west = nullptr;   // owned
   TRV_Lay* m_lay = nullptr;          // owned
-  // Event point, referenced only (never deleted with the cell).
-  // Nothing in the maze world sets one.
+  // Event point, referenced only: one set by code belongs to its maker; one a load made is
+  // held through the shared-object keeper and released with the cell. Nothing in the maze
+  // world sets one.
   TRV_EventPoint* m_eventPoint = nullptr;
 };

@@ -1,7 +1,6 @@
 // Archive form of event points and of the fields that hold one; the root command's answers.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 #include "TrvArchiveBytes.h"
@@ -95,13 +94,17 @@ TEST(EventPointArchive, ACellReadsItsEventPointAsOneAndRefusesAnyOtherClass) {
   point.SetName("cell");
   TRV_Block stored;
   stored.m_eventPoint = &point;
-  TRV_Block loaded;
-  LoadSerialized(loaded, SerializedBytes(stored));
+  {
+    TRV_Block loaded;
+    LoadSerialized(loaded, SerializedBytes(stored));
+    ASSERT_NE(loaded.m_eventPoint, nullptr);
+    EXPECT_EQ(loaded.m_eventPoint->GetName(), "cell");
+    EXPECT_EQ(TRV_SharedCount(loaded.m_eventPoint), 1) << "released with the cell";
+    LoadSerialized(loaded, SerializedBytes(stored));
+    EXPECT_EQ(TRV_SharedCount(loaded.m_eventPoint), 1) << "a reload releases the one before";
+  }
   stored.Detach();
-  ASSERT_NE(loaded.m_eventPoint, nullptr);
-  std::unique_ptr<TRV_EventPoint> made(loaded.m_eventPoint);
-  loaded.Detach();
-  EXPECT_EQ(made->GetName(), "cell");
+  EXPECT_EQ(TRV_SharedCount(&point), 0) << "one set by code stays its maker's";
 
   TRV_Block foreign;
   try {
