@@ -2,6 +2,9 @@
 #include "TRVLib/TRV_CapaRevisionStatus.h"
 
 #include "platform/afx/CArchive.h"
+#include "TRVLib/TRV_GenerateObject.h"
+#include "TRVLib/TRV_ResultSet.h"
+#include "TRVLib/TRV_RevisionCapaResult.h"
 
 IMPLEMENT_SERIAL(TRV_CapaRevisionStatus, TRV_ResistPowerStatus, 1)
 
@@ -13,15 +16,29 @@ void TRV_CapaRevisionStatus::Serialize(CArchive& ar) {
     ar >> m_capacityName >> m_nAppliedRevision;
 }
 
-void TRV_CapaRevisionStatus::OnAttach(TRV_GenerateObject* pOwner, TRV_ResultSet*) {
-  if (pOwner == nullptr) return;
-  m_nAppliedRevision = RollPower();
-  // TODO: append a TRV_RevisionCapaResult (pOwner, m_capacityName, m_nAppliedRevision) to
-  // the set when the result class lands.
+namespace {
+
+// Appends a revision of the owner's capacity by the amount, when there is a set to hold it.
+void AppendRevision(TRV_ResultSet* pResults, TRV_GenerateObject* pOwner, const CString& strCapacity, int nAmount) {
+  if (pResults == nullptr) return;
+  auto* revision = new TRV_RevisionCapaResult;
+  revision->m_target = pOwner;
+  revision->m_capacity = strCapacity;
+  revision->m_nAmount = nAmount;
+  pResults->Add(revision);
 }
 
-void TRV_CapaRevisionStatus::OnDetach(TRV_GenerateObject*, TRV_ResultSet*) {
-  // TODO: when TRV_BattleCreature and TRV_RevisionCapaResult land: a battle-creature owner
-  // gets a TRV_RevisionCapaResult (the owner, m_capacityName, -m_nAppliedRevision, negated
-  // with wrap-around) appended to the set.  Until then no owner is a battle creature.
+}  // namespace
+
+void TRV_CapaRevisionStatus::OnAttach(TRV_GenerateObject* pOwner, TRV_ResultSet* pResults) {
+  if (pOwner == nullptr) return;
+  m_nAppliedRevision = RollPower();
+  AppendRevision(pResults, pOwner, m_capacityName, m_nAppliedRevision);
+}
+
+// Undone for every owner it was applied to, not only battle creatures.
+void TRV_CapaRevisionStatus::OnDetach(TRV_GenerateObject* pOwner, TRV_ResultSet* pResults) {
+  if (pOwner == nullptr) return;
+  const int undo = static_cast<int>(0u - static_cast<unsigned>(m_nAppliedRevision));  // negated with wrap-around
+  AppendRevision(pResults, pOwner, m_capacityName, undo);
 }

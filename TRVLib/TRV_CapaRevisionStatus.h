@@ -16,8 +16,8 @@ class TRV_CapaRevisionStatus : public TRV_ResistPowerStatus {
   // With an owner: rolls the power once, keeps the roll as the applied revision and
   // appends a revision of the owner's capacity by it.  Without one: nothing.
   void OnAttach(TRV_GenerateObject* pOwner, TRV_ResultSet* pResults) override;
-  // For a battle creature owner: appends a revision by the negated applied revision, which
-  // keeps its value.  Any other owner: nothing.
+  // For any owner: appends a revision by the negated applied revision (which keeps its
+  // value) to the set, when there is one.
   void OnDetach(TRV_GenerateObject* pOwner, TRV_ResultSet* pResults) override;
 
   CString m_capacityName;

@@ -2,6 +2,10 @@
 #include "TRVLib/TRV_ConTransStatus.h"
 
 #include "platform/afx/CArchive.h"
+#include "TRVLib/TRV_BattleCreature.h"
+#include "TRVLib/TRV_ChangeConResult.h"
+#include "TRVLib/TRV_Condition.h"
+#include "TRVLib/TRV_ResultSet.h"
 
 IMPLEMENT_SERIAL(TRV_ConTransStatus, TRV_ResistPowerStatus, 1)
 
@@ -13,10 +17,15 @@ void TRV_ConTransStatus::Serialize(CArchive& ar) {
     ar >> m_conditionName;
 }
 
-int TRV_ConTransStatus::Apply(CObject*, CObject*, TRV_ResultSet*) {
-  // TODO: when TRV_BattleCreature and TRV_ChangeConResult land: a battle-creature target
-  // whose GetCapacity(m_conditionName) is a TRV_Condition gets a TRV_ChangeConResult
-  // (the target, m_conditionName, RollPower()) appended to the set.  Until then no target
-  // is a battle creature, so nothing is appended.
+int TRV_ConTransStatus::Apply(CObject*, CObject* pTarget, TRV_ResultSet* pResults) {
+  if (pTarget == nullptr || pResults == nullptr || !pTarget->IsKindOf(RUNTIME_CLASS(TRV_BattleCreature))) return 1;
+  auto* target = static_cast<TRV_BattleCreature*>(pTarget);
+  TRV_Capacity* capacity = target->GetCapacity(m_conditionName);
+  if (capacity == nullptr || !capacity->IsKindOf(RUNTIME_CLASS(TRV_Condition))) return 1;
+  auto* change = new TRV_ChangeConResult;
+  change->m_object = target;
+  change->m_condition = m_conditionName;
+  change->m_nAmount = RollPower();
+  pResults->Add(change);
   return 1;
 }
