@@ -7,6 +7,7 @@
 #include "TRVLib/TRV_Currency.h"
 #include "TRVLib/TRV_FrameWork.h"
 #include "TRVLib/TRV_Party.h"
+#include "TRVLib/TRV_PCMakingRequest.h"
 #include "TRVLib/TRV_Place.h"
 #include "TRVLib/TRV_PoolRegistry.h"
 #include "TRVLib/TRV_Reference.h"
@@ -45,6 +46,7 @@ TRV_Space::TRV_Space() {
 }
 
 TRV_Space::~TRV_Space() {
+  DeletePCMakingRequests();
   Clear();
   delete m_frameWork;
   m_frameWork = nullptr;
@@ -225,4 +227,19 @@ void TRV_Space::ClearReferences(CObject* pObject, CMapStringToString* pLocals) {
     if (value == pObject) keys.Add(key);
   }
   for (INT_PTR i = 0; i < keys.GetSize(); ++i) m_references.CMapStringToOb::SetAt(keys[i], nullptr);
+}
+
+TRV_PCMakingRequest* TRV_Space::AddPCMakingRequest() {
+  if (m_pointerList1.GetSize() >= kMaxPCMakingRequests) {
+    delete static_cast<TRV_PCMakingRequest*>(m_pointerList1[0]);
+    m_pointerList1.RemoveAt(0);
+  }
+  auto* request = new TRV_PCMakingRequest;
+  m_pointerList1.Add(request);
+  return request;
+}
+
+void TRV_Space::DeletePCMakingRequests() {
+  for (INT_PTR i = 0; i < m_pointerList1.GetSize(); ++i) delete static_cast<TRV_PCMakingRequest*>(m_pointerList1[i]);
+  m_pointerList1.RemoveAll();
 }

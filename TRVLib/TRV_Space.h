@@ -13,6 +13,7 @@
 
 class TRV_ArrangeParty;
 class TRV_FrameWork;
+class TRV_PCMakingRequest;
 class TRV_Party;
 class TRV_PlaceObject;
 class TRV_Time;
@@ -56,6 +57,12 @@ class TRV_Space : public TRV_Object {
   // Forgets an object about to go: every local variable holding "#n" for it becomes "#0"
   // and every named reference to it becomes null (the names stay).  Null does nothing.
   void ClearReferences(CObject* pObject, CMapStringToString* pLocals);
+  // A new empty request (state 0) appended to m_pointerList1, which owns it.  The list
+  // keeps at most kMaxPCMakingRequests: a full list first deletes its oldest request.
+  TRV_PCMakingRequest* AddPCMakingRequest();
+  // Deletes every request of m_pointerList1.
+  void DeletePCMakingRequests();
+  static constexpr int kMaxPCMakingRequests = 16;
   // Deletes every pool of the array except those that serve the allocator and still
   // hold objects, and empties the array.
   static void RetirePools(CObArray& pools);
@@ -90,7 +97,7 @@ class TRV_Space : public TRV_Object {
   TRV_ArrangeParty* m_arrangement = nullptr;     // owned
   CString m_folders[kFolderCount];  // sound, cg, maskcg, bgm, text, save, output
   int m_storedFlag = 0;    // archived; nothing reads it
-  CPtrArray m_pointerList1;  // character-making requests; not archived
+  CPtrArray m_pointerList1;  // TRV_PCMakingRequest, owned; not archived
   CPtrArray m_pointerList2;  // not archived, never filled
   TRV_FrameWork* m_frameWork = nullptr;  // owned
   CObArray m_pools;  // TRV_SmallPool, owned

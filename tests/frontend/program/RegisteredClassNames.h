@@ -118,6 +118,7 @@ inline constexpr std::array kFrameworkClassNames = {
     "TRV_ViewResult",
     "TRV_RemoveFrameResult",
     "TRV_MessageResult",
+    "TRV_PCMakingResult",
     "TRV_ResultSet",
     "TRV_Road",
     "TRV_Service",
