@@ -107,6 +107,30 @@ TEST(ResultArchive, OtherResultsKeepOnlyTheRootsFields) {
   EXPECT_FALSE(copy->m_bDeleteItem) << "added fields are not archived";
 }
 
+TEST(ResultArchive, EveryResultClassButTheRevisionKeepsTheRootsForm) {
+  const char* names[] = {"TRV_AddItemResult",      "TRV_ConsumeItemResult",   "TRV_DeleteItemResult",
+                         "TRV_RecoverItemResult",  "TRV_ChangeConResult",     "TRV_MessageResult",
+                         "TRV_SetRefResult",       "TRV_StatusAddResult",     "TRV_StatusDelResult",
+                         "TRV_StatusChgPowResult", "TRV_ChangeParamResult",   "TRV_SetValueResult",
+                         "TRV_MoveResult",         "TRV_PCMakingResult",      "TRV_ViewResult",
+                         "TRV_AttachMemberResult", "TRV_DetachMemberResult",  "TRV_AddStockCreResult",
+                         "TRV_RemoveStockCreResult", "TRV_DestroyStockCreResult", "TRV_RemoveFrameResult"};
+  const std::vector<BYTE> expected = {0, 0, 0, 0, 1, 't', 2, 's', 'u'};  // null, null, "t", "su"
+  for (const char* name : names) {
+    const CRuntimeClass* runtimeClass = CRuntimeClass::FromName(name);
+    ASSERT_NE(runtimeClass, nullptr) << name;
+    std::unique_ptr<CObject> object(runtimeClass->CreateObject());
+    auto* result = dynamic_cast<TRV_Result*>(object.get());
+    ASSERT_NE(result, nullptr) << name;
+    result->m_text = "t";
+    result->m_subText = "su";
+    EXPECT_EQ(SerializedBytes(*result), expected) << name;
+    std::unique_ptr<CObject> fresh(runtimeClass->CreateObject());
+    LoadSerialized(*fresh, expected);
+    EXPECT_EQ(static_cast<TRV_Result*>(fresh.get())->m_subText, "su") << name;
+  }
+}
+
 TEST(ResultArchive, ASetOfResultsRoundTrips) {
   TRV_ResultSet results;
   auto* value = new TRV_SetValueResult;
