@@ -2,12 +2,14 @@
 #include "TRVLib/TRV_Space.h"
 
 #include "platform/afx/CArchive.h"
+#include "platform/afx/CStringArray.h"
 #include "TRVLib/TRV_ArrangeParty.h"
 #include "TRVLib/TRV_Currency.h"
 #include "TRVLib/TRV_FrameWork.h"
 #include "TRVLib/TRV_Party.h"
 #include "TRVLib/TRV_Place.h"
 #include "TRVLib/TRV_PoolRegistry.h"
+#include "TRVLib/TRV_Reference.h"
 #include "TRVLib/TRV_SmallPool.h"
 #include "TRVLib/TRV_Time.h"
 
@@ -199,4 +201,28 @@ void TRV_Space::SerializeBody(CArchive& ar, TRV_PlaceObject*& pReadPlace) {
     if (marker != kEndMarker) AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
   }
   SetConstants();
+}
+
+void TRV_Space::ClearReferences(CObject* pObject, CMapStringToString* pLocals) {
+  if (pObject == nullptr) return;
+  if (pLocals != nullptr) {
+    const CString own = FormatReference(pObject);
+    CStringArray names;
+    POSITION pos = pLocals->GetStartPosition();
+    while (pos != nullptr) {
+      CString name, value;
+      pLocals->GetNextAssoc(pos, name, value);
+      if (value == own) names.Add(name);
+    }
+    for (INT_PTR i = 0; i < names.GetSize(); ++i) pLocals->SetAt(names[i], "#0");
+  }
+  CStringArray keys;
+  POSITION pos = m_references.GetStartPosition();
+  while (pos != nullptr) {
+    CString key;
+    CObject* value = nullptr;
+    m_references.GetNextAssoc(pos, key, value);
+    if (value == pObject) keys.Add(key);
+  }
+  for (INT_PTR i = 0; i < keys.GetSize(); ++i) m_references.CMapStringToOb::SetAt(keys[i], nullptr);
 }

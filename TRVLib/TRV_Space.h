@@ -53,6 +53,9 @@ class TRV_Space : public TRV_Object {
   // "#n" through the reference registry; a name through the local variables (a value
   // "#n"), the named references, then the system variables.  Null when nothing matches.
   CObject* FindObject(const CString& strText, const CMapStringToString* pLocals) const;
+  // Forgets an object about to go: every local variable holding "#n" for it becomes "#0"
+  // and every named reference to it becomes null (the names stay).  Null does nothing.
+  void ClearReferences(CObject* pObject, CMapStringToString* pLocals);
   // Deletes every pool of the array except those that serve the allocator and still
   // hold objects, and empties the array.
   static void RetirePools(CObArray& pools);

@@ -1,0 +1,14 @@
+// TRV_AddItemResult: registration and the change it makes.
+#include "TRVLib/TRV_AddItemResult.h"
+
+#include "platform/afx/CArchive.h"
+#include "TRVLib/TRV_Container.h"
+
+IMPLEMENT_SERIAL(TRV_AddItemResult, TRV_Result, 1)
+
+int TRV_AddItemResult::Apply(TRV_ResultSet*) {
+  if (m_actor != nullptr && m_target != nullptr && m_actor->IsKindOf(RUNTIME_CLASS(TRV_Container)) &&
+      m_target->IsKindOf(RUNTIME_CLASS(TRV_Item)))
+    static_cast<TRV_Container*>(m_actor)->AddContent(m_target);
+  return 1;
+}

@@ -1,0 +1,19 @@
+// TRV_DestroyStockCreResult: takes a creature out of a stock and deletes it.
+#pragma once
+
+#include "TRVLib/TRV_Result.h"
+
+class TRV_StockCreService;
+
+class TRV_DestroyStockCreResult : public TRV_Result {
+  DECLARE_SERIAL(TRV_DestroyStockCreResult)
+
+ public:
+  TRV_DestroyStockCreResult() = default;
+  // With both set and the creature in the stock: every slot holding it is removed, the
+  // world forgets its references to it, and it is deleted once.  Answers 1.
+  int Apply(TRV_ResultSet* pResults) override;
+
+  TRV_StockCreService* m_service = nullptr;  // not owned, not archived
+  CObject* m_creature = nullptr;              // not archived
+};
