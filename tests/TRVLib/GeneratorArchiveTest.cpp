@@ -4,9 +4,11 @@
 #include <memory>
 
 #include "ParamObjectSupport.h"
+#include "ScriptedRandom.h"
 #include "TrvArchiveBytes.h"
 #include "TRVLib/TRV_Action.h"
 #include "TRVLib/TRV_CapacitySet.h"
+#include "TRVLib/TRV_ConsumptionItem.h"
 #include "TRVLib/TRV_Container.h"
 #include "TRVLib/TRV_ContainerGenerator.h"
 #include "TRVLib/TRV_HarnessGenerator.h"
@@ -162,6 +164,36 @@ TEST(GeneratorArchive, EntriesMustBeWholeObjectsOfTheirClass) {
   const std::vector<BYTE> backReference =
       ArchiveBytes().NewClass("TRV_StatusObGenerator").Text("G").Count(1).Object(1).Count(0);
   EXPECT_THROW(delete ReadWrittenObject(backReference), CArchiveException);
+}
+
+TEST(GeneratorArchive, AConsumptionItemLeavesWhatItsLoadedItemGeneratorMakes) {
+  TRV_ItemGenerator bottle;
+  bottle.SetName("BOTTLE");
+  bottle.m_weightFormula.SetFormula("VOLUME");
+  bottle.m_volumeDice.m_nFaces = 10;
+  bottle.m_volumeDice.m_nDice = 1;
+  TRV_ConsumptionItem potion;
+  potion.m_pLeftover = &bottle;
+  const std::vector<BYTE> bytes = WrittenObjectBytes(&potion);
+  potion.m_pLeftover = nullptr;
+
+  std::unique_ptr<CObject> read(ReadWrittenObject(bytes));
+  auto* loaded = static_cast<TRV_ConsumptionItem*>(read.get());
+  ASSERT_NE(loaded->m_pLeftover, nullptr);
+  EXPECT_EQ(loaded->m_pLeftover->GetRuntimeClass(), RUNTIME_CLASS(TRV_ItemGenerator));
+  ScriptedRandom random{24};
+  std::unique_ptr<CObject> left(loaded->ApplyEffect(&random));
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(left->GetRuntimeClass(), RUNTIME_CLASS(TRV_Item));
+  EXPECT_EQ(static_cast<TRV_Item*>(left.get())->GetName(), "BOTTLE");
+  EXPECT_EQ(static_cast<TRV_Item*>(left.get())->GetWeight(), 4) << "rolled on the given generator";
+  ExpectEveryCutRefused(bytes, {});
+
+  TRV_StatusObGenerator notAnItemGenerator;
+  TRV_ConsumptionItem other;
+  other.m_pLeftover = &notAnItemGenerator;
+  EXPECT_EQ(other.ApplyEffect(nullptr), nullptr);
+  other.m_pLeftover = nullptr;
 }
 
 }  // namespace
