@@ -39,7 +39,7 @@ void TRV_Capacity::Notify(CObject* pTarget, TRV_ResultSet* pResults) {
   if (m_pDeclaration != nullptr) m_pDeclaration->OnChange(this, pTarget, pResults);
 }
 
-void TRV_Capacity::RollValue(const TRV_Power& power) { m_nBase = power.Roll(&theRandom); }
+void TRV_Capacity::RollValue(const TRV_Power& power, TRV_Random* pRandom) { m_nBase = power.Roll(pRandom); }
 
 void TRV_Capacity::AddValue(int nAmount, CObject* pTarget, TRV_ResultSet* pResults) {
   m_nBase = WrapAdd(m_nBase, nAmount);

@@ -26,8 +26,8 @@ class TRV_Capacity : public TRV_SmallObject {
   void Serialize(CArchive& ar) override;
 
   virtual void Notify(CObject* pTarget, TRV_ResultSet* pResults);
-  // Base value = a roll of the power from theRandom.
-  virtual void RollValue(const TRV_Power& power);
+  // Base value = a roll of the power from pRandom (null: theRandom).
+  virtual void RollValue(const TRV_Power& power, TRV_Random* pRandom = nullptr);
   // Base value += amount, lowered to the maximum base value (no lower bound); then Notify.
   virtual void AddValue(int nAmount, CObject* pTarget, TRV_ResultSet* pResults);
   // Base value + bonus within the declaration's value limits.  pRandom may be null.

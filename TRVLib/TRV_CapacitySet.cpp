@@ -36,7 +36,7 @@ TRV_Capacity* TRV_CapacitySet::MakeCapacity(TRV_Random* pRandom) const {
   if (m_pDeclaration == nullptr) return nullptr;
   TRV_Capacity* capacity = m_pDeclaration->CreateCapacity();
   if (capacity == nullptr) return nullptr;
-  capacity->RollValue(m_valueDice);
+  capacity->RollValue(m_valueDice, pRandom);
   const int roll = m_currentDice.Roll(pRandom);
   const int product = static_cast<int>(static_cast<unsigned int>(capacity->GetValue(nullptr)) *
                                        static_cast<unsigned int>(roll));

@@ -23,7 +23,7 @@ class TRV_CapacitySet : public CObject {
   void Serialize(CArchive& ar) override;
 
   // A new capacity of the declaration, owned by the caller, or null without one: its value
-  // rolled from the value dice with theRandom, its current value set to GetValue x (a roll
+  // rolled from the value dice with pRandom (or theRandom), its current value set to GetValue x (a roll
   // of the current dice from pRandom, or theRandom) / 10000, the product wrapping at 32
   // bits and the quotient truncated toward zero.  The current dice are hundredths of a
   // percent of the value.

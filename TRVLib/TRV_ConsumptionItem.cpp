@@ -2,6 +2,7 @@
 #include "TRVLib/TRV_ConsumptionItem.h"
 
 #include "platform/afx/CArchive.h"
+#include "TRVLib/TRV_ItemGenerator.h"
 #include "TRVLib/TRV_SharedObjects.h"
 
 IMPLEMENT_SERIAL(TRV_ConsumptionItem, TRV_Item, 1)
@@ -17,7 +18,7 @@ void TRV_ConsumptionItem::Serialize(CArchive& ar) {
     ar >> m_nUses >> m_nMaxUses;
     TRV_ReleaseShared(m_pLeftover);
     m_pLeftover = nullptr;
-    m_pLeftover = TRV_ReadShared(ar, TRV_ClassByName("TRV_ItemGenerator"));
+    m_pLeftover = TRV_ReadShared(ar, RUNTIME_CLASS(TRV_ItemGenerator));
   }
 }
 
@@ -25,7 +26,10 @@ int TRV_ConsumptionItem::CanConsume(int nCount) {
   return static_cast<LONGLONG>(m_nUses) + nCount <= m_nMaxUses ? 1 : 0;
 }
 
-CObject* TRV_ConsumptionItem::ApplyEffect(TRV_Random*) { return nullptr; }
+CObject* TRV_ConsumptionItem::ApplyEffect(TRV_Random* pRandom) {
+  if (m_pLeftover == nullptr || !m_pLeftover->IsKindOf(RUNTIME_CLASS(TRV_ItemGenerator))) return nullptr;
+  return static_cast<TRV_ItemGenerator*>(m_pLeftover)->Generate(pRandom, nullptr);
+}
 
 int TRV_ConsumptionItem::Consume(int nCount) {
   m_nUses = TRV_WrapAdd(m_nUses, nCount);

@@ -15,8 +15,8 @@ class TRV_ConsumptionItem : public TRV_Item {
 
   // 1 when uses + n does not exceed the maximum, else 0.
   int CanConsume(int nCount) override;
-  // What a use leaves behind, made by the leftover generator: a new object owned by the
-  // caller, or null.  Item generators are not built yet, so there is never a leftover.
+  // What a use leaves behind: a new item that the leftover generator makes with pRandom as
+  // its random source, owned by the caller; null without a leftover item generator.
   CObject* ApplyEffect(TRV_Random* pRandom) override;
   // Uses += n; 1 while the uses are still below the maximum, 0 once they reach it.
   int Consume(int nCount) override;

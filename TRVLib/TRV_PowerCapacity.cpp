@@ -14,7 +14,7 @@ void TRV_PowerCapacity::Serialize(CArchive& ar) {
     ar >> m_nFaces >> m_nDice >> m_bNegative;
 }
 
-void TRV_PowerCapacity::RollValue(const TRV_Power& power) {
+void TRV_PowerCapacity::RollValue(const TRV_Power& power, TRV_Random*) {
   m_nBase = ClampBase(power.m_nBonus);
   m_nDice = power.m_nDice;
   m_nFaces = power.m_nFaces;

@@ -14,7 +14,7 @@ class TRV_PowerCapacity : public TRV_Capacity {
 
   // Base value = the power's bonus within the base limits; the dice, faces and negative
   // flag are copied from the power.  Draws nothing.
-  void RollValue(const TRV_Power& power) override;
+  void RollValue(const TRV_Power& power, TRV_Random* pRandom = nullptr) override;
   // (own dice + base value), negated by the flag, within the base limits; then + bonus
   // within the value limits.  Null draws from theRandom.
   int GetValue(TRV_Random* pRandom) const override;

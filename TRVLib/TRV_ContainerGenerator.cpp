@@ -1,0 +1,111 @@
+// TRV_ContainerGenerator: the limits and contents layer of container generators.
+#include "TRVLib/TRV_ContainerGenerator.h"
+
+#include <vector>
+
+#include "platform/afx/CArchive.h"
+#include "platform/afx/CMapStringToString.h"
+#include "TRVLib/TRV_Container.h"
+#include "TRVLib/TRV_SharedObjects.h"
+
+IMPLEMENT_SERIAL(TRV_ContainerGenerator, TRV_ItemGenerator, 1)
+
+namespace {
+
+// The container generators whose archive form is being read, outermost first.
+std::vector<const CObject*> g_loading;
+// How many container generations are running inside one another.
+int g_generateDepth = 0;
+
+class Nesting {
+ public:
+  explicit Nesting(const CObject* pLoading) { g_loading.push_back(pLoading); }
+  ~Nesting() { g_loading.pop_back(); }
+  Nesting(const Nesting&) = delete;
+  Nesting& operator=(const Nesting&) = delete;
+};
+
+class Depth {
+ public:
+  Depth() { ++g_generateDepth; }
+  ~Depth() { --g_generateDepth; }
+  Depth(const Depth&) = delete;
+  Depth& operator=(const Depth&) = delete;
+};
+
+bool IsLoading(const CObject* pObject) {
+  for (const CObject* loading : g_loading)
+    if (loading == pObject) return true;
+  return false;
+}
+
+}  // namespace
+
+TRV_ContainerGenerator::TRV_ContainerGenerator() {
+  m_sizeLimitFormula.SetFormula("-1");
+  m_weightLimitFormula.SetFormula("-1");
+  m_countLimitFormula.SetFormula("-1");
+}
+
+TRV_ContainerGenerator::~TRV_ContainerGenerator() { ReleaseContentGenerators(); }
+
+void TRV_ContainerGenerator::ReleaseContentGenerators() {
+  for (INT_PTR i = 0; i < m_contentGenerators.GetSize(); ++i) TRV_ReleaseShared(m_contentGenerators[i]);
+  m_contentGenerators.RemoveAll();
+}
+
+void TRV_ContainerGenerator::AddContentGenerator(TRV_Generator* pGenerator) {
+  if (pGenerator == nullptr) return;
+  m_contentGenerators.Add(pGenerator);
+  TRV_HoldShared(pGenerator);
+}
+
+void TRV_ContainerGenerator::Serialize(CArchive& ar) {
+  TRV_ItemGenerator::Serialize(ar);
+  m_sizeLimitFormula.Serialize(ar);
+  m_weightLimitFormula.Serialize(ar);
+  m_countLimitFormula.Serialize(ar);
+  if (ar.IsStoring()) {
+    m_contentGenerators.Serialize(ar);
+    ar << static_cast<DWORD>(m_nGeneratorValue);
+    return;
+  }
+  ReleaseContentGenerators();
+  {
+    Nesting nesting(this);
+    const DWORD_PTR count = ar.ReadCount();
+    ar.CheckCount(count, 2);
+    for (DWORD_PTR i = 0; i < count; ++i) {
+      CObject* generator = TRV_ReadShared(ar, RUNTIME_CLASS(TRV_Generator));
+      if (IsLoading(generator)) {
+        TRV_ReleaseShared(generator);
+        AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+      }
+      m_contentGenerators.Add(generator);
+    }
+  }
+  DWORD value = 0;
+  ar >> value;
+  m_nGeneratorValue = static_cast<int>(value);
+}
+
+CObject* TRV_ContainerGenerator::Generate(TRV_Random* pRandom, CObject* pObject) {
+  auto* container = TakeOrMake<TRV_Container>(pObject);
+  if (container == nullptr) return nullptr;
+  FillItem(container, pRandom);
+  CMapStringToString names(10);
+  TRV_SetVolumeName(names, LastRolledVolume);
+  container->m_nMaxCount = m_countLimitFormula.CalculateFor(container, &names, pRandom);
+  container->m_nMaxSize = m_sizeLimitFormula.CalculateFor(container, &names, pRandom);
+  container->m_nMaxWeight = m_weightLimitFormula.CalculateFor(container, &names, pRandom);
+  container->m_nGeneratorValue = m_nGeneratorValue;
+  if (g_generateDepth >= kMaxContentDepth) return container;
+  Depth depth;
+  for (INT_PTR i = 0; i < m_contentGenerators.GetSize(); ++i) {
+    auto* generator = static_cast<TRV_Generator*>(m_contentGenerators[i]);
+    if (generator == nullptr) continue;
+    CObject* content = generator->Generate(pRandom, nullptr);
+    if (content != nullptr && container->AddContent(content) < 0) delete content;
+  }
+  return container;
+}
