@@ -13,6 +13,7 @@
 #include "TRVLib/TRV_ConsumptionItem.h"
 #include "TRVLib/TRV_Container.h"
 #include "TRVLib/TRV_DeleteItemResult.h"
+#include "TRVLib/TRV_ItemGenerator.h"
 #include "TRVLib/TRV_ParamObject.h"
 #include "TRVLib/TRV_RecoverItemResult.h"
 #include "TRVLib/TRV_ResultSet.h"
@@ -234,6 +235,26 @@ TEST(ResultApply, AUsedUpItemIsRemovedAndDeletedOnceByTheQueuedRemoval) {
   EXPECT_EQ(removal->Apply(&world.results), 1);
   EXPECT_EQ(world.box.GetContentCount(), 0);
   EXPECT_EQ(removal->Apply(&world.results), 1) << "a second application deletes nothing more";
+}
+
+TEST(ResultApply, AUsedUpItemLeavesWhatItsLeftoverGeneratorMakes) {
+  World world;
+  TRV_ItemGenerator bottle;
+  world.potion->m_pLeftover = &bottle;
+  auto* consume = With(new TRV_ConsumeItemResult, &world.box, world.potion);
+  consume->m_nAmount = 5;
+  world.results.Add(consume);
+  ASSERT_EQ(consume->Apply(&world.results), 1);
+  ASSERT_EQ(world.results.GetSize(), 3) << "the removal, then the addition";
+  ASSERT_NE(dynamic_cast<TRV_DeleteItemResult*>(world.results[1]), nullptr);
+  auto* add = dynamic_cast<TRV_AddItemResult*>(world.results[2]);
+  ASSERT_NE(add, nullptr);
+  EXPECT_EQ(add->m_actor, &world.box);
+  ASSERT_NE(dynamic_cast<TRV_Item*>(add->m_target), nullptr);
+  for (INT_PTR i = 1; i < world.results.GetSize(); ++i)
+    EXPECT_EQ(static_cast<TRV_Result*>(world.results[i])->Apply(&world.results), 1);
+  ASSERT_EQ(world.box.GetContentCount(), 1);
+  EXPECT_EQ(world.box.GetContent(0), add->m_target) << "the leftover took the potion's place";
 }
 
 TEST(ResultApply, AStatusCopyThatIsNeverAppliedIsDeletedWithItsResult) {
