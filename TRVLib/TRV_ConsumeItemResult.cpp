@@ -27,6 +27,7 @@ int TRV_ConsumeItemResult::Apply(TRV_ResultSet* pResults) {
       auto* add = new TRV_AddItemResult;
       add->m_actor = m_actor;
       add->m_target = leftover;
+      add->m_bOwnsItem = TRUE;  // deleted with the result when it is never applied
       pResults->Add(add);
     }
   } else {

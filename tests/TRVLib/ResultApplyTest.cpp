@@ -250,12 +250,30 @@ TEST(ResultApply, AUsedUpItemLeavesWhatItsLeftoverGeneratorMakes) {
   auto* add = dynamic_cast<TRV_AddItemResult*>(world.results[2]);
   ASSERT_NE(add, nullptr);
   EXPECT_EQ(add->m_actor, &world.box);
-  ASSERT_NE(dynamic_cast<TRV_Item*>(add->m_target), nullptr);
+  CObject* leftover = add->m_target;
+  ASSERT_NE(dynamic_cast<TRV_Item*>(leftover), nullptr);
+  EXPECT_TRUE(add->m_bOwnsItem);
   for (INT_PTR i = 1; i < world.results.GetSize(); ++i)
     EXPECT_EQ(static_cast<TRV_Result*>(world.results[i])->Apply(&world.results), 1);
   ASSERT_EQ(world.box.GetContentCount(), 1);
-  EXPECT_EQ(world.box.GetContent(0), add->m_target) << "the leftover took the potion's place";
+  EXPECT_EQ(world.box.GetContent(0), leftover) << "the leftover took the potion's place";
+  EXPECT_FALSE(add->m_bOwnsItem) << "the box owns it now";
 }
+
+TEST(ResultApply, ALeftoverThatIsNeverAddedIsDeletedWithItsResult) {
+  World world;
+  TRV_ItemGenerator bottle;
+  world.potion->m_pLeftover = &bottle;
+  auto* consume = With(new TRV_ConsumeItemResult, &world.box, world.potion);
+  consume->m_nAmount = 5;
+  world.results.Add(consume);
+  ASSERT_EQ(consume->Apply(&world.results), 1);
+  ASSERT_EQ(world.results.GetSize(), 3);
+  auto* add = static_cast<TRV_AddItemResult*>(world.results[2]);
+  add->m_actor = &world.holder;  // no container: applying refuses it
+  EXPECT_EQ(add->Apply(&world.results), 1);
+  EXPECT_TRUE(add->m_bOwnsItem) << "still the result's";
+}  // the set deletes both results; a sanitiser sees a leak or a double delete otherwise
 
 TEST(ResultApply, AStatusCopyThatIsNeverAppliedIsDeletedWithItsResult) {
   auto* result = new TRV_StatusAddResult;
