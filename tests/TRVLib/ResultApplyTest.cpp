@@ -237,14 +237,19 @@ TEST(ResultApply, AUsedUpItemIsRemovedAndDeletedOnceByTheQueuedRemoval) {
   EXPECT_EQ(removal->Apply(&world.results), 1) << "a second application deletes nothing more";
 }
 
-TEST(ResultApply, AUsedUpItemLeavesWhatItsLeftoverGeneratorMakes) {
-  World world;
-  TRV_ItemGenerator bottle;
+// Uses up the potion, whose leftover the bottle makes, through a consume result in the set.
+void UseUpWithLeftover(World& world, TRV_ItemGenerator& bottle) {
   world.potion->m_pLeftover = &bottle;
   auto* consume = With(new TRV_ConsumeItemResult, &world.box, world.potion);
   consume->m_nAmount = 5;
   world.results.Add(consume);
   ASSERT_EQ(consume->Apply(&world.results), 1);
+}
+
+TEST(ResultApply, AUsedUpItemLeavesWhatItsLeftoverGeneratorMakes) {
+  World world;
+  TRV_ItemGenerator bottle;
+  UseUpWithLeftover(world, bottle);
   ASSERT_EQ(world.results.GetSize(), 3) << "the removal, then the addition";
   ASSERT_NE(dynamic_cast<TRV_DeleteItemResult*>(world.results[1]), nullptr);
   auto* add = dynamic_cast<TRV_AddItemResult*>(world.results[2]);
@@ -263,11 +268,7 @@ TEST(ResultApply, AUsedUpItemLeavesWhatItsLeftoverGeneratorMakes) {
 TEST(ResultApply, ALeftoverThatIsNeverAddedIsDeletedWithItsResult) {
   World world;
   TRV_ItemGenerator bottle;
-  world.potion->m_pLeftover = &bottle;
-  auto* consume = With(new TRV_ConsumeItemResult, &world.box, world.potion);
-  consume->m_nAmount = 5;
-  world.results.Add(consume);
-  ASSERT_EQ(consume->Apply(&world.results), 1);
+  UseUpWithLeftover(world, bottle);
   ASSERT_EQ(world.results.GetSize(), 3);
   auto* add = static_cast<TRV_AddItemResult*>(world.results[2]);
   add->m_actor = &world.holder;  // no container: applying refuses it
