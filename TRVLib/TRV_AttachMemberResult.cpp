@@ -14,6 +14,7 @@ int TRV_AttachMemberResult::Apply(TRV_ResultSet*) {
   if (m_creature == nullptr || m_party == nullptr || !m_creature->IsKindOf(RUNTIME_CLASS(TRV_Creature))) return 1;
   auto* member = new TRV_PartyMember;
   member->m_creature = static_cast<TRV_Creature*>(m_creature);
+  member->m_ownsCreature = FALSE;  // the creature stays with whoever keeps it
   const INT_PTR count = m_party->m_members.GetSize();
   if (count > 0) member->m_nRow = static_cast<TRV_PartyMember*>(m_party->m_members[count - 1])->m_nRow;
   member->m_nPosition = m_creature->IsKindOf(RUNTIME_CLASS(TRV_BattleCreature)) ? 1 : 0;

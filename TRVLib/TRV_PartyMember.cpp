@@ -9,7 +9,9 @@
 
 IMPLEMENT_SERIAL(TRV_PartyMember, TRV_GenerateObject, 1)
 
-TRV_PartyMember::~TRV_PartyMember() { delete m_creature; }
+TRV_PartyMember::~TRV_PartyMember() {
+  if (m_ownsCreature) delete m_creature;
+}
 
 void TRV_PartyMember::Serialize(CArchive& ar) {
   TRV_GenerateObject::Serialize(ar);
@@ -18,8 +20,9 @@ void TRV_PartyMember::Serialize(CArchive& ar) {
     ar << m_nRow << m_nPosition;
     return;
   }
-  delete m_creature;
+  if (m_ownsCreature) delete m_creature;
   m_creature = nullptr;
+  m_ownsCreature = TRUE;
   m_creature = ar.ReadOwned<TRV_Creature>();
   ar >> m_nRow >> m_nPosition;
 }

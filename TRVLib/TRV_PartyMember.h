@@ -52,7 +52,10 @@ class TRV_PartyMember : public TRV_GenerateObject {
   void SetParent(TRV_GenerateObject* pParent) override;
   TRV_GenerateObject* GetParent() override;
 
-  TRV_Creature* m_creature = nullptr;  // owned
+  TRV_Creature* m_creature = nullptr;  // owned while m_ownsCreature
+  // Not archived. Cleared for a member made for a creature another holder keeps (the
+  // creature stock): the member then only refers to it. A loaded member owns its creature.
+  BOOL m_ownsCreature = TRUE;
   int m_nRow = 0;       // 0 is the first row
   int m_nPosition = 0;  // 1 when the member takes part in the formation
 };

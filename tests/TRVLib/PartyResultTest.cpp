@@ -59,6 +59,18 @@ class PartyResults : public ::testing::Test {
   TRV_ResultSet m_results;
 };
 
+TEST_F(PartyResults, APartyGoneWithAnAttachedMemberLeavesTheCreatureToItsStock) {
+  TRV_Creature* creature = Stocked(new TRV_BattleCreature);
+  {
+    TRV_Party other;
+    Attach(creature, &other);
+    ASSERT_EQ(other.GetContentCount(), 1);
+  }
+  ASSERT_EQ(m_stock.GetCreatureCount(), 1);
+  EXPECT_TRUE(m_stock.m_creatures[0]->IsKindOf(RUNTIME_CLASS(TRV_BattleCreature)))
+      << "the stock still holds a live creature, deleted once with the stock";
+}
+
 TEST_F(PartyResults, BattleMembersFillTheDefaultFormationInTurn) {
   struct Row {
     int members;
