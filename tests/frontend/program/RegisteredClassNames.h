@@ -167,4 +167,5 @@ inline constexpr std::array kGameClassNames = {
     "ZQV_ItemArray",
     "ZQV_Person",
     "ZQV_PersonArray",
+    "ZQV_Socket",
 };

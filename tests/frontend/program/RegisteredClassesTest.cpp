@@ -53,7 +53,7 @@ TEST(RegisteredClasses, EveryListedClassIsRegisteredWithSchemaOne) {
 
 TEST(RegisteredClasses, EverySerialClassOfTheSourcesIsListed) {
   const std::set<std::string> listed = ListedNames();
-  for (const char* folder : {"TRVLib", "game"}) {
+  for (const char* folder : {"TRVLib", "game", "frontend"}) {
     for (const std::string& name : ImplementedNames(std::filesystem::path(GRAVELORN_SOURCE_DIR) / folder)) {
       EXPECT_TRUE(listed.count(name) == 1) << name << " (" << folder
                                           << ") is missing from RegisteredClassNames.h";
