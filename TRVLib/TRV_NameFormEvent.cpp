@@ -3,6 +3,8 @@
 
 #include "platform/afx/CArchive.h"
 #include "TRVLib/TRV_EventLookup.h"
+#include "TRVLib/TRV_ResultSet.h"
+#include "TRVLib/TRV_SetRefResult.h"
 
 IMPLEMENT_SERIAL(TRV_NameFormEvent, TRV_Event, 1)
 
@@ -18,4 +20,11 @@ int TRV_NameFormEvent::TestCondition(CMapStringToString& locals, TRV_Random* pRa
 
 int TRV_NameFormEvent::Calculate(CObject* pCurrent, CMapStringToString& locals, TRV_Random* pRandom) {
   return m_formula.CalculateFor(pCurrent, &locals, pRandom);
+}
+
+void TRV_NameFormEvent::AppendSetRef(TRV_ResultSet& results, const CString& strName, CObject* pObject) {
+  auto* result = new TRV_SetRefResult;
+  result->m_name = strName;
+  result->m_object = pObject;
+  results.Add(result);
 }

@@ -23,4 +23,6 @@ class TRV_NameFormEvent : public TRV_Event {
  protected:
   // The formula's value with pCurrent (possibly null) as the current object.
   int Calculate(CObject* pCurrent, CMapStringToString& locals, TRV_Random* pRandom);
+  // Appends a TRV_SetRefResult that stores pObject (possibly null) under the name.
+  static void AppendSetRef(TRV_ResultSet& results, const CString& strName, CObject* pObject);
 };

@@ -1,5 +1,5 @@
-// Test commands for event-point scripts: block commands with fixed conditions, and commands
-// that record their runs; plus a builder from a one-line script.
+// Scripts for event-point tests: the block commands with constant conditions, and test
+// commands that record their runs; built from a one-line script.
 #pragma once
 
 #include <memory>
@@ -7,38 +7,24 @@
 #include <string>
 #include <vector>
 
+#include "TRVLib/TRV_ElseEvent.h"
+#include "TRVLib/TRV_ElseIfEvent.h"
+#include "TRVLib/TRV_EndEvent.h"
 #include "TRVLib/TRV_Event.h"
 #include "TRVLib/TRV_EventPoint.h"
+#include "TRVLib/TRV_ExitEvent.h"
+#include "TRVLib/TRV_IfEvent.h"
 
 // The run log shared by the recording commands of one test.
 using ScriptLog = std::vector<std::string>;
 
-class TestIfEvent : public TRV_Event {
- public:
-  TestIfEvent(bool bHolds, bool bElse) : m_bHolds(bHolds), m_bElse(bElse) {}
-  int IsIf() const override { return 1; }
-  int IsElse() const override { return m_bElse ? 1 : 0; }
-  int TestCondition(CMapStringToString&, TRV_Random*) override { return m_bHolds ? 1 : 0; }
-
- private:
-  bool m_bHolds;
-  bool m_bElse;  // an ElseIf
-};
-
-class TestElseEvent : public TRV_Event {
- public:
-  int IsElse() const override { return 1; }
-};
-
-class TestEndEvent : public TRV_Event {
- public:
-  int IsEnd() const override { return 1; }
-};
-
-class TestExitEvent : public TRV_Event {
- public:
-  int IsExit() const override { return 1; }
-};
+// A real If (or ElseIf) whose formula is a constant that holds or not.
+template <class T>
+T* ConstantCondition(bool bHolds) {
+  auto* event = new T;
+  event->m_formula.SetFormula(bHolds ? "1" : "0");
+  return event;
+}
 
 // Logs its label, followed by the run's local variable "who" when it has one.
 class RecordingEvent : public TRV_Event {
@@ -63,11 +49,11 @@ inline void AppendScript(TRV_EventPoint& point, ScriptLog& log, const std::strin
   std::istringstream words(script);
   std::string w;
   while (words >> w) {
-    if (w == "if1" || w == "if0") point.AddEvent(new TestIfEvent(w == "if1", false));
-    else if (w == "elif1" || w == "elif0") point.AddEvent(new TestIfEvent(w == "elif1", true));
-    else if (w == "else") point.AddEvent(new TestElseEvent);
-    else if (w == "end") point.AddEvent(new TestEndEvent);
-    else if (w == "exit") point.AddEvent(new TestExitEvent);
+    if (w == "if1" || w == "if0") point.AddEvent(ConstantCondition<TRV_IfEvent>(w == "if1"));
+    else if (w == "elif1" || w == "elif0") point.AddEvent(ConstantCondition<TRV_ElseIfEvent>(w == "elif1"));
+    else if (w == "else") point.AddEvent(new TRV_ElseEvent);
+    else if (w == "end") point.AddEvent(new TRV_EndEvent);
+    else if (w == "exit") point.AddEvent(new TRV_ExitEvent);
     else if (w.rfind("p:", 0) == 0) point.AddEvent(new RecordingEvent(log, w.substr(2), true));
     else point.AddEvent(new RecordingEvent(log, w, false));
   }
