@@ -16,6 +16,7 @@
 #include "TRVLib/TRV_EquipmentOwnership.h"
 #include "TRVLib/TRV_PCMakingWriter.h"
 #include "TRVLib/TRV_SharedObjects.h"
+#include "TRVLib/TRV_StatusSet.h"
 
 namespace {
 
@@ -201,32 +202,45 @@ TEST_F(CreatureGenerators, FillingACreatureReplacesItsSlotsAndDeletesItsOldInven
 
 TEST_F(CreatureGenerators, DrawsGoToCapacitiesEquipmentInventoryThenCapacityDice) {
   // One draw each: the capacity entry's value and current dice, the sword's volume, the
-  // pack's volume, then the capacity dice.
+  // pack's volume, then the capacity dice where there are any.  The status condition
+  // draws from the default source, not from the given generator.
   WornGenerators worn;
   SetDice(worn.m_sword.m_volumeDice, 100, 1);
   SetDice(worn.m_pack.m_volumeDice, 100, 1);
+  TRV_Status prototype;
+  prototype.SetName("BLESS");
+  TRV_BattleCreGenerator battle;
   TRV_EnemyGenerator enemy;
   TRV_CharacterGenerator character;
-  for (TRV_BattleCreGenerator* generator : {static_cast<TRV_BattleCreGenerator*>(&enemy),
-                                            static_cast<TRV_BattleCreGenerator*>(&character)}) {
-    SCOPED_TRACE(generator->GetRuntimeClass()->m_lpszClassName);
+  TRV_PCMakingWriter writer;
+  enemy.m_capacityDice.SetDice("HP", new TRV_Power(100, 1, 0, 0));
+  character.m_capacityDice.SetDice("HP", new TRV_Power(100, 1, 0, 0));
+  const struct {
+    TRV_BattleCreGenerator* generator;
+    bool rollsDice;
+  } cases[] = {{&battle, false}, {&enemy, true}, {&character, true}, {&writer, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.generator->GetRuntimeClass()->m_lpszClassName);
     auto* entry = Entry(*m_mp, 0);
     SetDice(entry->m_valueDice, 1000, 1);
     SetDice(entry->m_currentDice, 10000, 1);
-    generator->AddCapacitySet(entry);
-    worn.WireInto(*generator);
-    TRV_CapacityDice& dice = generator == &enemy ? enemy.m_capacityDice : character.m_capacityDice;
-    dice.SetDice("HP", new TRV_Power(100, 1, 0, 0));
+    c.generator->AddCapacitySet(entry);
+    auto* status = new TRV_StatusSet;
+    status->m_pPrototype = &prototype;
+    status->m_condition.SetFormula("RND+1");
+    c.generator->AddStatusSet(status);
+    worn.WireInto(*c.generator);
     ScriptedRandom random{500, 5000, 7, 11, 13};
-    std::unique_ptr<CObject> made(generator->Generate(&random, nullptr));
+    std::unique_ptr<CObject> made(c.generator->Generate(&random, nullptr));
     TRV_BattleCreature* creature = AsCreature(made);
     EXPECT_EQ(creature->GetCapacity("MP")->m_nBase, 500);
+    EXPECT_NE(creature->GetStatus("BLESS"), nullptr);
     EXPECT_EQ(static_cast<TRV_Item*>(creature->GetEquipment("HAND"))->GetWeight(), 7);
     EXPECT_EQ(creature->GetInventory()->GetOwnWeight(), 11);
     EXPECT_EQ(static_cast<TRV_Item*>(creature->GetInventory()->GetContent(0))->GetWeight(), 0)
         << "the coin rolls no dice";
-    EXPECT_EQ(creature->GetCapacity("HP")->m_nBase, 13);
-    EXPECT_EQ(random.m_draws, 5u);
+    if (c.rollsDice) EXPECT_EQ(creature->GetCapacity("HP")->m_nBase, 13);
+    EXPECT_EQ(random.m_draws, c.rollsDice ? 5u : 4u);
   }
 }
 

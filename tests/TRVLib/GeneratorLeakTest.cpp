@@ -3,12 +3,12 @@
 
 #include <memory>
 
-#include "CreatureGeneratorSupport.h"
 #include "ParamObjectSupport.h"
 #include "TRVLib/TRV_CapacitySet.h"
 #include "TRVLib/TRV_Character.h"
 #include "TRVLib/TRV_CharacterGenerator.h"
 #include "TRVLib/TRV_Container.h"
+#include "TRVLib/TRV_ContainerGenerator.h"
 #include "TRVLib/TRV_EnemyGenerator.h"
 #include "TRVLib/TRV_HarnessGenerator.h"
 #include "TRVLib/TRV_PCMakingWriter.h"
@@ -18,23 +18,30 @@ namespace {
 
 constexpr int kRounds = 10000;
 
-// Every generator with a capacity entry and a status entry; the creature generators also
-// with the sword in HAND, the pack with its coin as inventory, and dice for HP.
+// Every generator with a capacity entry; the status-object generator also with a status
+// entry and the container generator with a content; the creature generators with a
+// sword in HAND, an empty pack as inventory and, for enemies and characters, dice for HP.
+// Each layer is exercised once where the classes share it, so the loops stay short under
+// a sanitiser.
 class ManyObjects : public ::testing::Test {
  protected:
   ManyObjects() {
     m_hp->m_nMaxBase = m_hp->m_nMaxValue = 100;
-    m_status.SetName("BLESS");
     for (TRV_StatusObGenerator* generator : All()) {
       auto* entry = new TRV_CapacitySet;
       entry->m_pDeclaration = &*m_hp;
       entry->m_valueDice.m_nBonus = 10;
       generator->AddCapacitySet(entry);
-      auto* status = new TRV_StatusSet;
-      status->m_pPrototype = &m_status;
-      generator->AddStatusSet(status);
     }
-    for (TRV_BattleCreGenerator* generator : Creatures()) m_worn.WireInto(*generator);
+    m_status.SetName("BLESS");
+    auto* status = new TRV_StatusSet;
+    status->m_pPrototype = &m_status;
+    m_statusOb.AddStatusSet(status);
+    m_container.AddContentGenerator(&m_item);
+    for (TRV_BattleCreGenerator* generator : Creatures()) {
+      generator->SetEquipmentGenerator("HAND", &m_item);
+      generator->SetInventoryGenerator(&m_pack);
+    }
     m_enemy.m_capacityDice.SetDice("HP", new TRV_Power(6, 1, 0, 0));
     m_character.m_capacityDice.SetDice("HP", new TRV_Power(6, 1, 0, 0));
   }
@@ -46,7 +53,7 @@ class ManyObjects : public ::testing::Test {
 
   DeclaredInSpace<TRV_AccomConParam> m_hp{"HP"};
   TRV_Status m_status;
-  WornGenerators m_worn;
+  TRV_ContainerGenerator m_pack;
   TRV_StatusObGenerator m_statusOb;
   TRV_ActionObGenerator m_actionOb;
   TRV_ItemGenerator m_item;
@@ -73,11 +80,9 @@ TEST_F(ManyObjects, MakingOneCharacterTenThousandTimesKeepsOneOfEverything) {
   CObArray held;
   character.GetCapacities(held);
   EXPECT_EQ(held.GetSize(), 1);
-  character.GetStatuses(held);
-  EXPECT_EQ(held.GetSize(), 1);
   character.GetEquipmentItems(held);
   EXPECT_EQ(held.GetSize(), 1);
-  EXPECT_EQ(character.GetInventory()->GetContentCount(), 1);
+  EXPECT_NE(character.GetInventory(), nullptr);
 }
 
 }  // namespace
