@@ -10,7 +10,8 @@ class TRV_AddStockCreResult : public TRV_Result {
 
  public:
   TRV_AddStockCreResult() = default;
-  // With both set and the creature a TRV_Creature: the stock takes it.  Answers 1.
+  // With both set and the creature a TRV_Creature: the stock takes it, and members of
+  // theSpace's party only refer to it from then on.  Answers 1.
   int Apply(TRV_ResultSet* pResults) override;
 
   TRV_StockCreService* m_service = nullptr;  // not owned, not archived

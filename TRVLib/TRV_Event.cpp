@@ -2,6 +2,7 @@
 #include "TRVLib/TRV_Event.h"
 
 #include "platform/afx/CArchive.h"
+#include "platform/afx/Cp932.h"
 
 IMPLEMENT_SERIAL(TRV_Event, TRV_SmallObject, 1)
 
@@ -15,3 +16,5 @@ int TRV_Event::IsElse() const { return 0; }
 int TRV_Event::IsEnd() const { return 0; }
 int TRV_Event::IsExit() const { return 0; }
 void TRV_Event::GetText(CString& strText) const { strText.Empty(); }
+
+CString TRV_Event::HeadText(const CString& strText) { return CString(afx::Cp932Left(strText.Str(), kHeadBytes)); }

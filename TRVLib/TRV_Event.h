@@ -34,4 +34,9 @@ class TRV_Event : public TRV_SmallObject {
   virtual int IsExit() const;
   // The command's display text for script editors.
   virtual void GetText(CString& strText) const;
+
+  // How much of a formula or message a display text shows, in CP932 bytes.
+  static constexpr int kHeadBytes = 50;
+  // The first kHeadBytes CP932 bytes of the text, cut between characters.
+  static CString HeadText(const CString& strText);
 };

@@ -65,3 +65,16 @@ int TRV_Party::RemoveContent(CObject* pObject) {
   }
   return 0;
 }
+
+void TRV_Party::SetCreatureOwned(CObject* pCreature, BOOL bTakeOver) {
+  if (pCreature == nullptr) return;
+  TRV_PartyMember* first = nullptr;
+  for (INT_PTR i = 0; i < m_members.GetSize(); ++i) {
+    TRV_PartyMember* member = MemberAt(i);
+    if (static_cast<CObject*>(member->m_creature) != pCreature) continue;
+    if (bTakeOver && member->m_ownsCreature) return;
+    if (first == nullptr) first = member;
+    member->m_ownsCreature = FALSE;
+  }
+  if (bTakeOver && first != nullptr) first->m_ownsCreature = TRUE;
+}

@@ -31,6 +31,11 @@ class TRV_Party : public TRV_GenerateObject {
   int RemoveContent(CObject* pObject) override;
   int GetContentCount() override { return static_cast<int>(m_members.GetSize()); }
 
+  // Who deletes a creature that a keeper (the creature stock) gives up or takes: when
+  // bTakeOver, the first member referring to it owns it from now on, unless one does
+  // already; otherwise no member owns it any more.  Either way it is deleted once.
+  void SetCreatureOwned(CObject* pCreature, BOOL bTakeOver);
+
   CObArray m_members;  // TRV_PartyMember objects, owned
   TRV_Position m_position;  // feeds theSpace's PLACE, FLOOR, XPOS, YPOS and DIR
 

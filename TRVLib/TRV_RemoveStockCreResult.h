@@ -10,7 +10,8 @@ class TRV_RemoveStockCreResult : public TRV_Result {
 
  public:
   TRV_RemoveStockCreResult() = default;
-  // With both set: every slot of the stock holding the creature is removed.  Answers 1.
+  // With both set: every slot of the stock holding the creature is removed; a member of
+  // theSpace's party made for it then owns it.  Answers 1.
   int Apply(TRV_ResultSet* pResults) override;
 
   TRV_StockCreService* m_service = nullptr;  // not owned, not archived

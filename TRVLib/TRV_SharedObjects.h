@@ -31,6 +31,21 @@ int TRV_SharedCount(const CObject* pObject);
 // takes a share of what it gives, as TRV_HoldShared does.
 CObject* TRV_ReadShared(CArchive& ar, const CRuntimeClass* pClass);
 
+// Archives a reference field of class T: storing writes it with WriteObject; loading drops
+// the share held before, then reads an object of class T (null allowed, another class
+// raises CArchiveException) and takes a share of it.  The holder releases that share with
+// TRV_ReleaseShared when it goes.
+template <class T>
+void TRV_SerializeShared(CArchive& ar, T*& pField) {
+  if (ar.IsStoring()) {
+    ar.WriteObject(pField);
+    return;
+  }
+  TRV_ReleaseShared(pField);
+  pField = nullptr;
+  pField = static_cast<T*>(TRV_ReadShared(ar, T::GetThisClass()));
+}
+
 // Reads a map of references in CMapStringToOb's form (count, then each key and object of
 // class pClass), taking a share of each object as TRV_ReadShared does; a key met again
 // drops the share of its earlier object.  Keys are upper-cased when bUpperCase (the name

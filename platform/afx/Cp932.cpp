@@ -141,3 +141,20 @@ int afx::Cp932Width(std::string_view utf8) {
   }
   return width;
 }
+
+std::string afx::Cp932Left(std::string_view utf8, size_t nBytes) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8.data());
+  size_t left = utf8.size();
+  size_t taken = 0;  // UTF-8 bytes kept
+  size_t bytes = 0;  // their CP932 bytes
+  while (left > 0) {
+    size_t n = p[0] < 0x80 ? 1 : Utf8SequenceLength(p, left);
+    size_t width = n == 1 ? 1 : Utf8ToCp932(std::string_view(reinterpret_cast<const char*>(p), n)).size();
+    if (bytes + width > nBytes) break;
+    bytes += width;
+    taken += n;
+    p += n;
+    left -= n;
+  }
+  return std::string(utf8.substr(0, taken));
+}

@@ -20,4 +20,8 @@ std::string Utf16LeToUtf8(std::string_view utf16le);
 // katakana (U+FF61..U+FF9F), 2 for every other character.  Counted over UTF-8 text.
 int Cp932Width(std::string_view utf8);
 
+// The longest head of the UTF-8 text whose CP932 form takes at most nBytes bytes, cut
+// between characters (a double-byte character that does not fit is left out whole).
+std::string Cp932Left(std::string_view utf8, size_t nBytes);
+
 }  // namespace afx

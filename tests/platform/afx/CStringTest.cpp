@@ -135,4 +135,18 @@ TEST(Cp932, DisplayWidth) {
   for (const Row& r : rows) EXPECT_EQ(afx::Cp932Width(r.text), r.width) << r.why;
 }
 
+TEST(Cp932, LeftCutsBytesBetweenCharacters) {
+  struct Row { const char* text; size_t bytes; const char* head; const char* why; };
+  const Row rows[] = {
+      {"abcdef", 4, "abcd", "ASCII is one byte each"},
+      {"abc", 10, "abc", "a short text stays whole"},
+      {"日本語", 4, "日本", "kanji are two bytes each, though three in UTF-8"},
+      {"日本語", 5, "日本", "half a kanji is left out"},
+      {"aｱ日", 3, "aｱ", "half-width katakana is one byte"},
+      {"a\xE2\x82\xAC" "b", 2, "a\xE2\x82\xAC", "a character CP932 lacks stores as one byte"},
+      {"日", 0, "", "nothing fits"},
+  };
+  for (const Row& r : rows) EXPECT_EQ(afx::Cp932Left(r.text, r.bytes), r.head) << r.why;
+}
+
 }  // namespace
