@@ -32,7 +32,6 @@
 #include "TRVLib/TRV_Event.h"
 #include "TRVLib/TRV_EventCursor.h"
 #include "TRVLib/TRV_EventPoint.h"
-#include "TRVLib/TRV_EventPointClass.h"
 #include "TRVLib/TRV_FieldDigger.h"
 #include "TRVLib/TRV_FieldFloor.h"
 #include "TRVLib/TRV_Font.h"

@@ -3,9 +3,10 @@
 
 #include "platform/afx/CArchive.h"
 #include "platform/gdi/CDC.h"
-#include "TRVLib/TRV_EventPointClass.h"
+#include "TRVLib/TRV_EventPoint.h"
 #include "TRVLib/TRV_Formulate.h"
 #include "TRVLib/TRV_GenerateObject.h"
+#include "TRVLib/TRV_SharedObjects.h"
 
 IMPLEMENT_SERIAL(TRV_AppearObject, CObject, 1)
 
@@ -23,6 +24,8 @@ void OutlineRect(CDC* dc, const RECT& r) {
 
 TRV_AppearObject::TRV_AppearObject() { m_visibleFormula.SetFormula("1"); }
 
+TRV_AppearObject::~TRV_AppearObject() { TRV_ReleaseShared(m_eventPoint); }
+
 void TRV_AppearObject::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar << m_pickCode;
@@ -35,7 +38,9 @@ void TRV_AppearObject::Serialize(CArchive& ar) {
     ar >> m_rect.left >> m_rect.top >> m_rect.right >> m_rect.bottom;
     ar >> m_reserved1 >> m_reserved2 >> m_pickValue >> m_shadowColour;
     ar >> m_shadowOffset.x >> m_shadowOffset.y;
-    m_eventPoint = ar.ReadObject(EventPointClass());
+    TRV_ReleaseShared(m_eventPoint);
+    m_eventPoint = nullptr;
+    m_eventPoint = static_cast<TRV_EventPoint*>(TRV_ReadShared(ar, RUNTIME_CLASS(TRV_EventPoint)));
   }
   m_visibleFormula.Serialize(ar);
 }

@@ -9,6 +9,7 @@
 
 class CDC;
 class CPen;
+class TRV_EventPoint;
 
 // Elements are drawn, framed, hit-tested and picked on the GUI thread only; a view owns the
 // elements it lists, while the game builds its own on the stack for one paint.
@@ -17,7 +18,8 @@ class TRV_AppearObject : public CObject {
 
  public:
   TRV_AppearObject();
-  ~TRV_AppearObject() override = default;
+  // Releases an event point that a load made (it is shared, never owned by one element).
+  ~TRV_AppearObject() override;
 
   // The archive form: pick code, rectangle, the two reserved integers, pick value, shadow
   // colour and offset, event point (read back typed, so another class fails the load) and
@@ -46,7 +48,7 @@ class TRV_AppearObject : public CObject {
   int m_pickValue = 0;
   COLORREF m_shadowColour = 0;
   POINT m_shadowOffset{0, 0};  // (0, 0): no shadow copy
-  CObject* m_eventPoint = nullptr;  // a TRV_EventPoint of the script machinery; not owned
+  TRV_EventPoint* m_eventPoint = nullptr;  // not owned; one a load made is held by the keeper
   TRV_StatusObForm m_visibleFormula;
   int m_shown = 0;  // set by the holding view from IsVisible
 };

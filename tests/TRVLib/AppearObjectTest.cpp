@@ -11,6 +11,8 @@
 #include "platform/gdi/GdiTestSupport.h"
 #include "tests/TRVLib/TrvArchiveBytes.h"
 #include "TRVLib/TRV_AppearObject.h"
+#include "TRVLib/TRV_EventPoint.h"
+#include "TRVLib/TRV_SharedObjects.h"
 #include "TRVLib/TRV_Formulate.h"
 #include "TRVLib/TRV_GenerateObject.h"
 #include "TRVLib/TRV_Threshold.h"
@@ -37,7 +39,8 @@ struct PickRow {
 };
 
 TEST(AppearObject, FillPickFillsOnlyAnEmptyRecord) {
-  CObject* event = reinterpret_cast<CObject*>(std::uintptr_t{0x1234});
+  TRV_EventPoint point;
+  TRV_EventPoint* event = &point;
   // A parameter beyond 32 bits survives whole: it may carry a pointer.
   const INT_PTR wide = static_cast<INT_PTR>(std::uintptr_t{0x7654321012345678});
   const TRV_PickRecord filled{3, 4, 1, 5, nullptr};
@@ -163,10 +166,16 @@ TEST(AppearArchive, LoadRestoresEveryArchivedFieldAndStartsHidden) {
 }
 
 TEST(AppearArchive, EventPointOfAnotherClassFailsTheLoad) {
+  // A plain element's bytes with a wall where the event point stands.
+  TRV_AppearObject plain;
+  const std::vector<BYTE> nullPoint = SerializedBytes(plain);
+  constexpr size_t kFieldBytes = 11 * 4;
   TRV_Wall wall;
-  TRV_AppearObject stored;
-  stored.m_eventPoint = &wall;
-  const std::vector<BYTE> bytes = SerializedBytes(stored);
+  const std::vector<BYTE> bytes =
+      ArchiveBytes()
+          .Append({nullPoint.begin(), nullPoint.begin() + kFieldBytes})
+          .Append(WrittenObjectBytes(&wall))
+          .Append({nullPoint.begin() + kFieldBytes + 2, nullPoint.end()});
   TRV_AppearObject loaded;
   try {
     LoadSerialized(loaded, bytes);
@@ -174,6 +183,32 @@ TEST(AppearArchive, EventPointOfAnotherClassFailsTheLoad) {
   } catch (CArchiveException& e) {
     EXPECT_EQ(e.m_cause, CArchiveException::badClass);
   }
+  EXPECT_EQ(loaded.m_eventPoint, nullptr);
+}
+
+TEST(AppearArchive, LoadedEventPointIsSharedAndReleasedWithTheElement) {
+  TRV_EventPoint point;
+  point.SetName("pick");
+  TRV_AppearObject stored;
+  stored.m_eventPoint = &point;
+  const std::vector<BYTE> bytes = SerializedBytes(stored);
+  TRV_EventPoint* loadedPoint = nullptr;
+  {
+    TRV_AppearObject loaded;
+    LoadSerialized(loaded, bytes);
+    loadedPoint = loaded.m_eventPoint;
+    ASSERT_NE(loadedPoint, nullptr);
+    EXPECT_EQ(loadedPoint->GetName(), "pick");
+    EXPECT_EQ(TRV_SharedCount(loadedPoint), 1);
+    LoadSerialized(loaded, bytes);
+    EXPECT_EQ(TRV_SharedCount(loaded.m_eventPoint), 1) << "a reload releases the one before";
+    TRV_PickRecord record;
+    loaded.m_pickCode = 1;
+    loaded.FillPick(&record, 0);
+    EXPECT_EQ(record.m_eventPoint, loaded.m_eventPoint);
+  }
+  // Leaving the scope deleted the loaded point; the sanitizer presets see a leak otherwise.
+  EXPECT_EQ(TRV_SharedCount(&point), 0) << "an element never releases a point it did not load";
 }
 
 TEST(AppearArchive, CorridorViewKeepsTheBaseFormOnly) {
