@@ -27,6 +27,8 @@ class TRV_BattleCreature : public TRV_Creature {
   CObject* RemoveEquipment(const CString& strSlot) override;
   // Empties the array, then fills it in the map's iteration order (MFC's hash order).
   void GetEquipmentItems(CObArray& items) override;
+  // The slots by upper-cased name, for walking them with their names.
+  const CMapStringToOb& GetEquipmentMap() const { return m_equipment; }
 
  protected:
   TRV_NameMap<CObject> m_equipment;

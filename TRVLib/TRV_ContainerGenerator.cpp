@@ -1,45 +1,13 @@
 // TRV_ContainerGenerator: the limits and contents layer of container generators.
 #include "TRVLib/TRV_ContainerGenerator.h"
 
-#include <vector>
-
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CMapStringToString.h"
 #include "TRVLib/TRV_Container.h"
+#include "TRVLib/TRV_GeneratorNesting.h"
 #include "TRVLib/TRV_SharedObjects.h"
 
 IMPLEMENT_SERIAL(TRV_ContainerGenerator, TRV_ItemGenerator, 1)
-
-namespace {
-
-// The container generators whose archive form is being read, outermost first.
-std::vector<const CObject*> g_loading;
-// How many container generations are running inside one another.
-int g_generateDepth = 0;
-
-class Nesting {
- public:
-  explicit Nesting(const CObject* pLoading) { g_loading.push_back(pLoading); }
-  ~Nesting() { g_loading.pop_back(); }
-  Nesting(const Nesting&) = delete;
-  Nesting& operator=(const Nesting&) = delete;
-};
-
-class Depth {
- public:
-  Depth() { ++g_generateDepth; }
-  ~Depth() { --g_generateDepth; }
-  Depth(const Depth&) = delete;
-  Depth& operator=(const Depth&) = delete;
-};
-
-bool IsLoading(const CObject* pObject) {
-  for (const CObject* loading : g_loading)
-    if (loading == pObject) return true;
-  return false;
-}
-
-}  // namespace
 
 TRV_ContainerGenerator::TRV_ContainerGenerator() {
   m_sizeLimitFormula.SetFormula("-1");
@@ -72,17 +40,10 @@ void TRV_ContainerGenerator::Serialize(CArchive& ar) {
   }
   ReleaseContentGenerators();
   {
-    Nesting nesting(this);
+    TRV_GeneratorReading reading(this);
     const DWORD_PTR count = ar.ReadCount();
     ar.CheckCount(count, 2);
-    for (DWORD_PTR i = 0; i < count; ++i) {
-      CObject* generator = TRV_ReadShared(ar, RUNTIME_CLASS(TRV_Generator));
-      if (IsLoading(generator)) {
-        TRV_ReleaseShared(generator);
-        AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
-      }
-      m_contentGenerators.Add(generator);
-    }
+    for (DWORD_PTR i = 0; i < count; ++i) m_contentGenerators.Add(TRV_ReadGeneratorShare(ar, RUNTIME_CLASS(TRV_Generator)));
   }
   DWORD value = 0;
   ar >> value;
@@ -99,8 +60,8 @@ CObject* TRV_ContainerGenerator::Generate(TRV_Random* pRandom, CObject* pObject)
   container->m_nMaxSize = m_sizeLimitFormula.CalculateFor(container, &names, pRandom);
   container->m_nMaxWeight = m_weightLimitFormula.CalculateFor(container, &names, pRandom);
   container->m_nGeneratorValue = m_nGeneratorValue;
-  if (g_generateDepth >= kMaxContentDepth) return container;
-  Depth depth;
+  TRV_GenerationLevel level;
+  if (!level.Allowed()) return container;
   for (INT_PTR i = 0; i < m_contentGenerators.GetSize(); ++i) {
     auto* generator = static_cast<TRV_Generator*>(m_contentGenerators[i]);
     if (generator == nullptr) continue;

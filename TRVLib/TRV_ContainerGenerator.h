@@ -1,6 +1,7 @@
 // TRV_ContainerGenerator: a generator of containers with formula limits and generated contents.
 #pragma once
 
+#include "TRVLib/TRV_GeneratorNesting.h"
 #include "TRVLib/TRV_ItemGenerator.h"
 #include "TRVLib/TRV_StatusObForm.h"
 
@@ -24,15 +25,15 @@ class TRV_ContainerGenerator : public TRV_ItemGenerator {
   // LastRolledVolume and each formula's current object the container: the count, size and
   // weight limits in that order; the number; then what each content generator makes,
   // added with AddContent (CanAdd is not asked; what the container refuses is deleted).
-  // Contents nested deeper than kMaxContentDepth generators are not made, so a content
-  // list that reaches its own generator ends.
+  // Contents nested deeper than kMaxContentDepth generations (of contents, equipment and
+  // inventories together) are not made, so a content list that reaches its own generator ends.
   CObject* Generate(TRV_Random* pRandom, CObject* pObject) override;
 
   // Appends a shared content generator (null ignored).
   void AddContentGenerator(TRV_Generator* pGenerator);
   const CObArray& GetContentGenerators() const { return m_contentGenerators; }
 
-  static constexpr int kMaxContentDepth = 16;
+  static constexpr int kMaxContentDepth = TRV_GenerationLevel::kMaxGenerationDepth;
 
   TRV_StatusObForm m_sizeLimitFormula;
   TRV_StatusObForm m_weightLimitFormula;

@@ -1,0 +1,89 @@
+// TRV_BattleCreGenerator: the equipment and inventory layer of creature generators.
+#include "TRVLib/TRV_BattleCreGenerator.h"
+
+#include "platform/afx/CArchive.h"
+#include "TRVLib/TRV_BattleCreature.h"
+#include "TRVLib/TRV_Container.h"
+#include "TRVLib/TRV_ContainerGenerator.h"
+#include "TRVLib/TRV_EquipmentOwnership.h"
+#include "TRVLib/TRV_GeneratorNesting.h"
+#include "TRVLib/TRV_SharedObjects.h"
+
+IMPLEMENT_SERIAL(TRV_BattleCreGenerator, TRV_ActionObGenerator, 1)
+
+TRV_BattleCreGenerator::~TRV_BattleCreGenerator() { ReleaseGenerators(); }
+
+void TRV_BattleCreGenerator::ReleaseGenerators() {
+  TRV_ReleaseShared(m_pInventoryGenerator);
+  m_pInventoryGenerator = nullptr;
+  TRV_ReleaseSharedMap(m_equipmentGenerators);
+}
+
+void TRV_BattleCreGenerator::SetInventoryGenerator(TRV_ContainerGenerator* pGenerator) {
+  if (pGenerator == m_pInventoryGenerator) return;
+  TRV_HoldShared(pGenerator);
+  TRV_ReleaseShared(m_pInventoryGenerator);
+  m_pInventoryGenerator = pGenerator;
+}
+
+void TRV_BattleCreGenerator::SetEquipmentGenerator(const CString& strSlot, TRV_Generator* pGenerator) {
+  CObject* old = nullptr;
+  if (m_equipmentGenerators.Lookup(strSlot, old) && old == pGenerator) return;
+  TRV_HoldShared(pGenerator);
+  TRV_ReleaseShared(old);
+  if (pGenerator != nullptr)
+    m_equipmentGenerators.SetAt(strSlot, pGenerator);
+  else
+    m_equipmentGenerators.RemoveKey(strSlot);
+}
+
+void TRV_BattleCreGenerator::Serialize(CArchive& ar) {
+  TRV_ActionObGenerator::Serialize(ar);
+  if (ar.IsStoring()) {
+    ar.WriteObject(m_pInventoryGenerator);
+    m_equipmentGenerators.Serialize(ar);
+    return;
+  }
+  ReleaseGenerators();
+  TRV_GeneratorReading reading(this);
+  m_pInventoryGenerator =
+      static_cast<TRV_ContainerGenerator*>(TRV_ReadGeneratorShare(ar, RUNTIME_CLASS(TRV_ContainerGenerator)));
+  const DWORD_PTR count = ar.ReadCount();
+  // A name of at least one length byte and an object tag of two bytes per entry.
+  ar.CheckCount(count, 3);
+  for (DWORD_PTR i = 0; i < count; ++i) {
+    CString slot;
+    ar >> slot;
+    CObject* generator = TRV_ReadGeneratorShare(ar, RUNTIME_CLASS(TRV_Generator));
+    CObject* old = nullptr;
+    if (m_equipmentGenerators.Lookup(slot, old)) TRV_ReleaseShared(old);
+    m_equipmentGenerators.SetAt(slot, generator);
+  }
+}
+
+void TRV_BattleCreGenerator::FillCreature(TRV_BattleCreature* pCreature, TRV_Random* pRandom) {
+  FillActions(pCreature, pRandom);
+  TRV_GenerationLevel level;
+  if (!level.Allowed()) return;
+  CString slot;
+  CObject* generator = nullptr;
+  for (POSITION pos = m_equipmentGenerators.GetStartPosition(); pos != nullptr;) {
+    m_equipmentGenerators.GetNextAssoc(pos, slot, generator);
+    CObject* item = generator != nullptr ? static_cast<TRV_Generator*>(generator)->Generate(pRandom, nullptr) : nullptr;
+    TRV_PutOwnedEquipment(*pCreature, item, slot);
+  }
+  if (m_pInventoryGenerator == nullptr) return;
+  CObject* made = m_pInventoryGenerator->Generate(pRandom, nullptr);
+  TRV_Container* inventory = nullptr;
+  if (made != nullptr && made->IsKindOf(RUNTIME_CLASS(TRV_Container)))
+    inventory = static_cast<TRV_Container*>(made);
+  else
+    delete made;
+  TRV_DeleteOldInventory(*pCreature, pCreature->SetInventory(inventory));
+}
+
+CObject* TRV_BattleCreGenerator::Generate(TRV_Random* pRandom, CObject* pObject) {
+  auto* creature = TakeOrMake<TRV_BattleCreature>(pObject);
+  if (creature != nullptr) FillCreature(creature, pRandom);
+  return creature;
+}
