@@ -52,12 +52,9 @@ void TRV_DiscardEquipment(TRV_BattleCreature& creature, const CString& strSlot) 
   const bool inInventory = item->IsKindOf(RUNTIME_CLASS(TRV_Item)) && IsWithin(item, creature.GetInventory());
   const bool ofTheSlots = TRV_SharedCount(item) > 0;
   TRV_DropSlotsWithin(creature, item);
-  if (inInventory) {
-    TRV_ReleaseFromHolder(static_cast<TRV_Item*>(item));
-    delete item;
-  } else if (ofTheSlots && TRV_SharedCount(item) == 0) {
-    delete item;
-  }
+  if (inInventory) TRV_ReleaseFromHolder(static_cast<TRV_Item*>(item));
+  // Slots of another creature that still hold shares own it from now on.
+  if ((inInventory || ofTheSlots) && TRV_SharedCount(item) == 0) delete item;
 }
 
 void TRV_DeleteOldInventory(TRV_BattleCreature& creature, TRV_Container* pOld) {

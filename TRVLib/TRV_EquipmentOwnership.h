@@ -27,11 +27,10 @@ void TRV_PutOwnedEquipment(TRV_BattleCreature& creature, CObject* pItem, const C
 // back the slots' shares; deletes nothing.  Call it before pRoot is deleted.
 void TRV_DropSlotsWithin(TRV_BattleCreature& creature, const CObject* pRoot);
 
-// Empties the slot and deletes its item when the creature owned it: an item inside the
-// creature's inventory is taken out of its holder first, and an item of the slots is
-// deleted once no slot of any creature holds it any more; every slot of this creature that
-// held it, or anything inside it, is emptied.  An item owned by someone else is only
-// dropped from the slots.
+// Empties every slot of the creature that holds the slot's item, or anything inside it,
+// and deletes the item when the creature owned it (an item inside its inventory is taken
+// out of its holder first) and no slot of another creature holds a share of it.  An item
+// owned by someone else is only dropped from the slots.
 void TRV_DiscardEquipment(TRV_BattleCreature& creature, const CString& strSlot);
 
 // Deletes an inventory that SetInventory handed back, after emptying the slots that held

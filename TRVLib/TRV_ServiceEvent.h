@@ -4,6 +4,7 @@
 #include "platform/afx/CArchive.h"
 #include "TRVLib/TRV_Creature.h"
 #include "TRVLib/TRV_Event.h"
+#include "TRVLib/TRV_EventLookup.h"
 #include "TRVLib/TRV_ResultSet.h"
 #include "TRVLib/TRV_SharedObjects.h"
 #include "TRVLib/TRV_Space.h"
@@ -36,7 +37,7 @@ class TRV_ServiceEvent : public TRV_Event {
   // The creature that the name gives through the run's local variables and the world,
   // or null when it names nothing or something else.
   TRV_Creature* FindCreature(const CMapStringToString& locals) const {
-    CObject* object = theSpace.FindObject(m_name, &locals);
+    CObject* object = TRV_EventLookup::WithLocals(m_name, locals);
     return object != nullptr && object->IsKindOf(RUNTIME_CLASS(TRV_Creature)) ? static_cast<TRV_Creature*>(object)
                                                                                : nullptr;
   }

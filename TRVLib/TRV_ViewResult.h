@@ -14,6 +14,9 @@ class TRV_ViewResult : public TRV_Result {
   // parameter and the answer is 0; otherwise nothing happens and the answer is 1.
   int Apply(TRV_ResultSet* pResults) override;
 
+  // Appends a new result for the view and the parameter to the set.
+  static void Append(TRV_ResultSet& results, TRV_Interface* pView, CObject* pParam);
+
   TRV_Interface* m_view = nullptr;  // not owned, not archived
   CObject* m_param = nullptr;       // not owned, not archived
 };

@@ -133,4 +133,19 @@ TEST(CreatureGeneratorArchive, ReferencesThatCloseACycleOrNameNoGeneratorAreRefu
   }
 }
 
+TEST(CreatureGeneratorArchive, ASlotWhoseGeneratorLoadedAsNullIsEmptiedWhenFilling) {
+  ArchiveBytes bytes;
+  bytes.NewClass("TRV_BattleCreGenerator").Text("G").Count(0).Count(0).Text("").Count(0).Null();
+  bytes.Count(1).Text("HAND").Null();
+  std::unique_ptr<CObject> read(ReadWrittenObject(bytes));
+  auto* generator = static_cast<TRV_BattleCreGenerator*>(read.get());
+  EXPECT_EQ(generator->GetEquipmentGenerators().GetCount(), 1);
+  EXPECT_EQ(WrittenObjectBytes(generator), bytes.Get());
+  TRV_BattleCreature creature;
+  TRV_Item club;
+  creature.PutEquipment(&club, "HAND");
+  ASSERT_EQ(generator->Generate(nullptr, &creature), &creature);
+  EXPECT_EQ(creature.GetEquipment("HAND"), nullptr) << "a generator that makes nothing leaves the slot empty";
+}
+
 }  // namespace

@@ -104,33 +104,48 @@ TEST_F(MakingCharacters, TheTemplatesInventoryAndSlotsMoveIntoTheCharacter) {
 }
 
 TEST_F(MakingCharacters, AReplacedSlotsItemIsDeletedOnlyWhenTheCharacterOwnedIt) {
+  enum Held { kInInventory, kOfTheSlot, kElsewhere, kSharedWithAnother };
   TRV_Item elsewhere;
   const struct {
-    const char* held;
+    Held held;
     bool packToo;  // the template brings an inventory
     bool deleted;
+    const char* what;
   } rows[] = {
-      {"in the inventory", false, true}, {"in the inventory", true, true},
-      {"of the slot", false, true},      {"of the slot", true, true},
-      {"someone else's", false, false},  {"someone else's", true, false},
+      {kInInventory, false, true, "in the inventory, worn in two slots"},
+      {kInInventory, true, true, "in the inventory, which is replaced"},
+      {kOfTheSlot, false, true, "of the slot"},
+      {kOfTheSlot, true, true, "of the slot, the inventory replaced"},
+      {kElsewhere, false, false, "someone else's"},
+      {kElsewhere, true, false, "someone else's, the inventory replaced"},
+      {kSharedWithAnother, false, false, "of the slots of this and another creature"},
   };
   for (const auto& row : rows) {
-    SCOPED_TRACE(std::string(row.held) + (row.packToo ? ", with a pack" : ""));
+    SCOPED_TRACE(row.what);
     TRV_PCMakingWriter writer;
     writer.SetEquipmentGenerator("HAND", &m_worn.m_sword);
     if (row.packToo) writer.SetInventoryGenerator(&m_worn.m_pack);
+    TRV_BattleCreature other;
     TRV_Character character;
     auto* bag = new TRV_Container;
     (void)character.SetInventory(bag);
-    TRV_Item* dagger = std::string(row.held) == "someone else's" ? &elsewhere : NewItem("DAGGER");
-    if (std::string(row.held) == "in the inventory") {
-      bag->AddContent(dagger);
-      character.PutEquipment(dagger, "HAND");
-      character.PutEquipment(dagger, "LEFT");  // held in two hands
-    } else if (std::string(row.held) == "of the slot") {
-      TRV_PutOwnedEquipment(character, dagger, "HAND");
-    } else {
-      character.PutEquipment(dagger, "HAND");
+    TRV_Item* dagger = row.held == kElsewhere ? &elsewhere : NewItem("DAGGER");
+    switch (row.held) {
+      case kInInventory:
+        bag->AddContent(dagger);
+        character.PutEquipment(dagger, "HAND");
+        character.PutEquipment(dagger, "LEFT");
+        break;
+      case kOfTheSlot:
+        TRV_PutOwnedEquipment(character, dagger, "HAND");
+        break;
+      case kElsewhere:
+        character.PutEquipment(dagger, "HAND");
+        break;
+      case kSharedWithAnother:
+        TRV_PutOwnedEquipment(character, dagger, "HAND");
+        other.PutEquipment(dagger, "HAND");
+        break;
     }
     const Liveness daggerLives(dagger);
     writer.MakeCharacter(&character, nullptr);
@@ -138,6 +153,7 @@ TEST_F(MakingCharacters, AReplacedSlotsItemIsDeletedOnlyWhenTheCharacterOwnedIt)
     EXPECT_EQ(NameOf(character.GetEquipment("HAND")), "SWORD");
     EXPECT_EQ(character.GetEquipment("LEFT"), nullptr);
     if (!row.packToo) EXPECT_EQ(character.GetInventory()->GetContentCount(), 0) << "taken out before deleting";
+    if (row.held == kSharedWithAnother) EXPECT_EQ(TRV_SharedCount(dagger), 1) << "the other creature's now";
     EXPECT_EQ(elsewhere.GetParent(), nullptr);
   }
 }

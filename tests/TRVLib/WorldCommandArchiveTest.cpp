@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "CommandArchiveSupport.h"
 #include "TrvArchiveBytes.h"
 #include "TRVLib/TRV_AddMemberFromStockEvent.h"
 #include "TRVLib/TRV_AddStockFromPartyEvent.h"
@@ -23,19 +24,6 @@
 namespace {
 
 using Bytes = std::vector<BYTE>;
-
-template <class T>
-std::unique_ptr<T> ReadBack(const Bytes& bytes) {
-  std::unique_ptr<CObject> object(ReadWrittenObject(bytes));
-  EXPECT_NE(dynamic_cast<T*>(object.get()), nullptr);
-  return std::unique_ptr<T>(dynamic_cast<T*>(object.release()));
-}
-
-CString TextOf(const TRV_Event& command) {
-  CString text;
-  command.GetText(text);
-  return text;
-}
 
 TEST(WorldCommandArchive, BytesFollowTheFieldOrder) {
   TRV_RemoveFrameEvent frames;
@@ -154,15 +142,7 @@ TEST(WorldCommandArchive, EveryCommandComesBackWithItsFields) {
   };
   for (const Row& row : rows) {
     std::unique_ptr<TRV_Event> stored(row.make());
-    SCOPED_TRACE(stored->GetRuntimeClass()->m_lpszClassName);
-    const Bytes bytes = WrittenObjectBytes(stored.get());
-    std::unique_ptr<TRV_Event> loaded = ReadBack<TRV_Event>(bytes);
-    ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(loaded->GetRuntimeClass(), stored->GetRuntimeClass());
-    EXPECT_EQ(TextOf(*loaded), TextOf(*stored));
-    row.check(*loaded);
-    EXPECT_EQ(WrittenObjectBytes(loaded.get()), bytes) << "written again, the same bytes";
-    ExpectEveryCutRefused(bytes, nullptr);
+    ExpectCommandRoundTrip(*stored, row.check);
   }
 }
 

@@ -1,0 +1,34 @@
+// TRV_MessageEvent: registration, archive form and the message it appends.
+#include "TRVLib/TRV_MessageEvent.h"
+
+#include "platform/afx/CArchive.h"
+#include "TRVLib/TRV_MessageResult.h"
+#include "TRVLib/TRV_MessageView.h"
+#include "TRVLib/TRV_ResultSet.h"
+#include "TRVLib/TRV_SharedObjects.h"
+
+IMPLEMENT_SERIAL(TRV_MessageEvent, TRV_Event, 1)
+
+TRV_MessageEvent::~TRV_MessageEvent() { TRV_ReleaseShared(m_view); }
+
+void TRV_MessageEvent::Serialize(CArchive& ar) {
+  TRV_SerializeShared(ar, m_view);
+  if (ar.IsStoring()) {
+    ar << m_text;
+  } else {
+    ar >> m_text;
+  }
+}
+
+int TRV_MessageEvent::Execute(CMapStringToString&, TRV_ResultSet& results, TRV_Random*) {
+  if (m_view == nullptr || m_text.IsEmpty()) return 1;
+  auto* message = new TRV_MessageResult;
+  message->m_view = m_view;
+  message->m_message = m_text;
+  results.Add(message);
+  return 1;
+}
+
+void TRV_MessageEvent::GetText(CString& strText) const {
+  strText = "メッセージ表示( " + HeadText(m_text) + " )";
+}
