@@ -4,13 +4,14 @@
 #include "platform/afx/CArchive.h"
 #include "TRVLib/TRV_ChangeParamResult.h"
 #include "TRVLib/TRV_EventLookup.h"
+#include "TRVLib/TRV_GenerateObject.h"
 #include "TRVLib/TRV_ResultSet.h"
 
 IMPLEMENT_SERIAL(TRV_ChangeParamEvent, TRV_NameNameFormEvent, 1)
 
 int TRV_ChangeParamEvent::Execute(CMapStringToString& locals, TRV_ResultSet& results, TRV_Random* pRandom) {
   if (m_secondName.IsEmpty()) return 1;
-  CObject* target = TRV_EventLookup::LocalsFirst(m_secondName, locals);
+  TRV_GenerateObject* target = TRV_EventLookup::WithProtocol(TRV_EventLookup::LocalsFirst(m_secondName, locals));
   if (target == nullptr) return 1;
   auto* result = new TRV_ChangeParamResult;
   result->m_object = target;

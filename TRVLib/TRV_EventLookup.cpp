@@ -1,6 +1,7 @@
 // TRV_EventLookup: world lookup, lookup with locals and locals first.
 #include "TRVLib/TRV_EventLookup.h"
 
+#include "TRVLib/TRV_GenerateObject.h"
 #include "TRVLib/TRV_Space.h"
 
 namespace {
@@ -35,4 +36,9 @@ CObject* TRV_EventLookup::LocalsFirst(const CString& strName, const CMapStringTo
     if (CObject* pObject = ByReferenceText(value)) return pObject;
   }
   return theSpace.FindObject(strName, nullptr);
+}
+
+TRV_GenerateObject* TRV_EventLookup::WithProtocol(CObject* pObject) {
+  return pObject != nullptr && pObject->IsKindOf(RUNTIME_CLASS(TRV_GenerateObject)) ? static_cast<TRV_GenerateObject*>(pObject)
+                                                                                     : nullptr;
 }

@@ -5,6 +5,8 @@
 #include "platform/afx/CObject.h"
 #include "platform/afx/CString.h"
 
+class TRV_GenerateObject;
+
 // Every answer is an object of theSpace's world or null; nothing is owned by the caller.
 class TRV_EventLookup {
  public:
@@ -18,4 +20,8 @@ class TRV_EventLookup {
   // The name exactly as written (case matters) among the locals, when its value is "#n"
   // naming a live object; otherwise TRV_Space::FindObject without locals.
   static CObject* LocalsFirst(const CString& strName, const CMapStringToString& locals);
+
+  // The object when it answers the object protocol (statuses, capacities), else null: a
+  // command treats an object of the wrong kind as not found.
+  static TRV_GenerateObject* WithProtocol(CObject* pObject);
 };

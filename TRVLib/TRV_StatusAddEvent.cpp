@@ -4,6 +4,7 @@
 #include "platform/afx/CArchive.h"
 #include "TRVLib/CloneBySerialization.h"
 #include "TRVLib/TRV_EventLookup.h"
+#include "TRVLib/TRV_GenerateObject.h"
 #include "TRVLib/TRV_ResultSet.h"
 #include "TRVLib/TRV_Space.h"
 #include "TRVLib/TRV_StatusAddResult.h"
@@ -13,7 +14,7 @@ IMPLEMENT_SERIAL(TRV_StatusAddEvent, TRV_NameNameEvent, 1)
 int TRV_StatusAddEvent::Execute(CMapStringToString&, TRV_ResultSet& results, TRV_Random*) {
   if (m_name.IsEmpty() || m_secondName.IsEmpty()) return 1;
   TRV_Status* definition = theSpace.m_statusDefinitions.Lookup(m_name);
-  CObject* target = TRV_EventLookup::World(m_secondName);
+  TRV_GenerateObject* target = TRV_EventLookup::WithProtocol(TRV_EventLookup::World(m_secondName));
   if (definition == nullptr || target == nullptr) return 1;
   TRV_Status* copy = nullptr;
   try {

@@ -3,6 +3,7 @@
 
 #include "platform/afx/CArchive.h"
 #include "TRVLib/TRV_EventLookup.h"
+#include "TRVLib/TRV_GenerateObject.h"
 #include "TRVLib/TRV_ResultSet.h"
 #include "TRVLib/TRV_StatusChgPowResult.h"
 
@@ -10,7 +11,7 @@ IMPLEMENT_SERIAL(TRV_StatusChgPowEvent, TRV_NameNameFormEvent, 1)
 
 int TRV_StatusChgPowEvent::Execute(CMapStringToString& locals, TRV_ResultSet& results, TRV_Random* pRandom) {
   if (m_name.IsEmpty() || m_secondName.IsEmpty()) return 1;
-  CObject* target = TRV_EventLookup::LocalsFirst(m_secondName, locals);
+  TRV_GenerateObject* target = TRV_EventLookup::WithProtocol(TRV_EventLookup::LocalsFirst(m_secondName, locals));
   if (target == nullptr) return 1;
   auto* result = new TRV_StatusChgPowResult;
   result->m_object = target;

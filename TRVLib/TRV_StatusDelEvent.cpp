@@ -3,6 +3,7 @@
 
 #include "platform/afx/CArchive.h"
 #include "TRVLib/TRV_EventLookup.h"
+#include "TRVLib/TRV_GenerateObject.h"
 #include "TRVLib/TRV_ResultSet.h"
 #include "TRVLib/TRV_StatusDelResult.h"
 
@@ -10,7 +11,7 @@ IMPLEMENT_SERIAL(TRV_StatusDelEvent, TRV_NameNameEvent, 1)
 
 int TRV_StatusDelEvent::Execute(CMapStringToString&, TRV_ResultSet& results, TRV_Random*) {
   if (m_name.IsEmpty() || m_secondName.IsEmpty()) return 1;
-  CObject* target = TRV_EventLookup::World(m_secondName);
+  TRV_GenerateObject* target = TRV_EventLookup::WithProtocol(TRV_EventLookup::World(m_secondName));
   if (target == nullptr) return 1;
   auto* result = new TRV_StatusDelResult;
   result->m_object = target;

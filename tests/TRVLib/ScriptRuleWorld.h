@@ -12,7 +12,8 @@
 // hero: STR 10, HP 20 (current 5), the status POISON (power bonus 2), wears the sword
 // (weight 5) in HAND and carries a pack of the sword, a potion (3) and a pouch (8 with its
 // gem of 7).  mage, the second member: STR 8, nothing carried.  The world also holds the
-// status definition SLEEP (value 4), the variable GOLD "100" and the reference LEADER to hero.
+// status definition SLEEP (value 4), the variable GOLD "100", the reference LEADER to hero
+// and RULE to the definition, an object with no statuses or capacities of its own.
 class ScriptRuleWorld : public ScriptCommandWorld {
  protected:
   void SetUp() override {
@@ -53,6 +54,7 @@ class ScriptRuleWorld : public ScriptCommandWorld {
     theSpace.m_statusDefinitions.SetAt("SLEEP", m_sleep);
     theSpace.m_variables.SetAt("GOLD", "100");
     theSpace.m_references.SetAt("LEADER", m_hero);
+    theSpace.m_references.SetAt("RULE", m_sleep);
   }
   void TearDown() override {
     theSpace.m_statusDefinitions.RemoveKey("SLEEP");
