@@ -43,6 +43,10 @@ void TRV_EventPoint::Serialize(CArchive& ar) {
   }
   afx::CrtSrand(state);
   m_events.SerializeOwned(ar, RUNTIME_CLASS(TRV_Event));
+  // The interpreter asks every command of the list; a null one would be called through.
+  for (INT_PTR i = 0; i < m_events.GetSize(); ++i) {
+    if (m_events.GetAt(i) == nullptr) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+  }
 }
 
 TRV_Event* TRV_EventPoint::GetEvent(int nIndex) const {

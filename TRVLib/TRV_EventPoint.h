@@ -20,7 +20,8 @@ class TRV_EventPoint : public TRV_Object {
   ~TRV_EventPoint() override;
   // The name, the generator as an owned object reference (null stays null), then the
   // commands as CObArray's form.  Loading refuses any class but TRV_Random and TRV_Event's
-  // descendants, and back-references, and leaves the shared random sequence where it was.
+  // descendants, back-references and null commands, and leaves the shared random sequence
+  // where it was.
   void Serialize(CArchive& ar) override;
 
   // Runs commands from the cursor's index until one pauses, an Exit is reached or the

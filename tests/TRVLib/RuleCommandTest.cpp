@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ScriptCommandBuild.h"
 #include "ScriptRuleWorld.h"
 #include "TRVLib/TRV_ChangeConEvent.h"
 #include "TRVLib/TRV_ChangeConResult.h"
@@ -30,26 +31,8 @@ const Classes kNone;
 const Classes kOneRef{"TRV_SetRefResult"};
 const Classes kThreeRefs{"TRV_SetRefResult", "TRV_SetRefResult", "TRV_SetRefResult"};
 
-// A formula command with its names.
-template <class T>
-TRV_Event* Make(const char* name, const char* formula, const char* second = "") {
-  auto* command = new T;
-  command->m_name = name;
-  command->m_formula.SetFormula(formula);
-  if constexpr (std::is_base_of_v<TRV_NameNameFormEvent, T>) command->m_secondName = second;
-  return command;
-}
-
-template <class T>
-TRV_Event* Names(const char* name, const char* second) {
-  auto* command = new T;
-  command->m_name = name;
-  command->m_secondName = second;
-  return command;
-}
-
 TRV_Event* ItemRef(const char* item, const char* holder, const char* owner, const char* formula) {
-  auto* command = static_cast<TRV_SetItemRefEvent*>(Make<TRV_SetItemRefEvent>(item, formula, holder));
+  auto* command = FormulaCommand<TRV_SetItemRefEvent>(item, formula, holder);
   command->m_thirdName = owner;
   return command;
 }
@@ -80,18 +63,18 @@ TEST_P(RuleCommandRows, AppendsItsResultsAndTheyChangeTheWorld) { Check(); }
 
 using W = ScriptRuleWorld;
 const Row kRows[] = {
-    {"InitRef of a resolving name clears the reference", [] { return Make<TRV_InitRefEvent>("leader", ""); },
+    {"InitRef of a resolving name clears the reference", [] { return FormulaCommand<TRV_InitRefEvent>("leader", ""); },
      kOneRef,
      [](W& w) {
        EXPECT_EQ(w.Reference("LEADER"), nullptr);
        EXPECT_EQ(w.Local("leader"), "") << "no local is set";
      }},
-    {"InitRef of an unknown name sets the local", [] { return Make<TRV_InitRefEvent>("nobody", ""); }, kNone,
+    {"InitRef of an unknown name sets the local", [] { return FormulaCommand<TRV_InitRefEvent>("nobody", ""); }, kNone,
      [](W& w) { EXPECT_EQ(w.Local("nobody"), "#0"); }},
     {"InitRef of #0 names nothing, so the local #0 is set",
-     [] { return Make<TRV_InitRefEvent>("#0", ""); }, kNone, [](W& w) { EXPECT_EQ(w.Local("#0"), "#0"); }},
+     [] { return FormulaCommand<TRV_InitRefEvent>("#0", ""); }, kNone, [](W& w) { EXPECT_EQ(w.Local("#0"), "#0"); }},
     {"InitRef of a local only: the world lookup ignores the locals",
-     [] { return Make<TRV_InitRefEvent>("HERO", ""); }, kNone, [](W& w) { EXPECT_EQ(w.Local("HERO"), "#0"); }},
+     [] { return FormulaCommand<TRV_InitRefEvent>("HERO", ""); }, kNone, [](W& w) { EXPECT_EQ(w.Local("HERO"), "#0"); }},
     {"SetItemRef finds the worn sword first: holder cleared, owner and item set",
      [] { return ItemRef("item", "box", "owner", "THIS.WEIGHT == 5"); }, kThreeRefs,
      [](W& w) {
@@ -111,14 +94,14 @@ const Row kRows[] = {
     {"SetItemRef that matches nothing of either member", [] { return ItemRef("item", "box", "owner", "0"); },
      kNone, [](W& w) { EXPECT_EQ(w.Reference("ITEM"), nullptr); }},
     {"SetHarRef with a battle creature first appends nothing",
-     [] { return Make<TRV_SetHarRefEvent>("item", "1", "box"); }, kNone, nullptr},
+     [] { return FormulaCommand<TRV_SetHarRefEvent>("item", "1", "box"); }, kNone, nullptr},
     {"SetCharRef holding for both members: the second is applied last",
-     [] { return Make<TRV_SetCharRefEvent>("best", "STR > 5"); }, Classes{"TRV_SetRefResult", "TRV_SetRefResult"},
+     [] { return FormulaCommand<TRV_SetCharRefEvent>("best", "STR > 5"); }, Classes{"TRV_SetRefResult", "TRV_SetRefResult"},
      [](W& w) { EXPECT_EQ(w.Reference("BEST"), w.m_mage); }},
-    {"SetCharRef holding for the first member only", [] { return Make<TRV_SetCharRefEvent>("best", "STR > 9"); },
+    {"SetCharRef holding for the first member only", [] { return FormulaCommand<TRV_SetCharRefEvent>("best", "STR > 9"); },
      kOneRef, [](W& w) { EXPECT_EQ(w.Reference("BEST"), w.m_hero); }},
-    {"SetCharRef without a name", [] { return Make<TRV_SetCharRefEvent>("", "1"); }, kNone, nullptr},
-    {"StatusAdd gives the target a copy of the definition", [] { return Names<TRV_StatusAddEvent>("sleep", "leader"); },
+    {"SetCharRef without a name", [] { return FormulaCommand<TRV_SetCharRefEvent>("", "1"); }, kNone, nullptr},
+    {"StatusAdd gives the target a copy of the definition", [] { return NamesCommand<TRV_StatusAddEvent>("sleep", "leader"); },
      Classes{"TRV_StatusAddResult"},
      [](W& w) {
        TRV_Status* added = w.m_hero->GetStatus("SLEEP");
@@ -127,26 +110,26 @@ const Row kRows[] = {
        EXPECT_EQ(added->m_nValue, 4);
        EXPECT_EQ(theSpace.m_statusDefinitions.Lookup("SLEEP"), w.m_sleep) << "the definition stays";
      }},
-    {"StatusAdd of an unknown definition", [] { return Names<TRV_StatusAddEvent>("coma", "leader"); }, kNone, nullptr},
-    {"StatusAdd to a target known only as a local", [] { return Names<TRV_StatusAddEvent>("sleep", "HERO"); },
+    {"StatusAdd of an unknown definition", [] { return NamesCommand<TRV_StatusAddEvent>("coma", "leader"); }, kNone, nullptr},
+    {"StatusAdd to a target known only as a local", [] { return NamesCommand<TRV_StatusAddEvent>("sleep", "HERO"); },
      kNone, [](W& w) { EXPECT_EQ(w.m_hero->GetStatus("SLEEP"), nullptr); }},
-    {"StatusAdd without a target name", [] { return Names<TRV_StatusAddEvent>("sleep", ""); }, kNone, nullptr},
-    {"StatusDel takes the status off", [] { return Names<TRV_StatusDelEvent>("poison", "leader"); },
+    {"StatusAdd without a target name", [] { return NamesCommand<TRV_StatusAddEvent>("sleep", ""); }, kNone, nullptr},
+    {"StatusDel takes the status off", [] { return NamesCommand<TRV_StatusDelEvent>("poison", "leader"); },
      Classes{"TRV_StatusDelResult"}, [](W& w) { EXPECT_EQ(w.m_hero->GetStatus("POISON"), nullptr); }},
-    {"StatusDel without a status name", [] { return Names<TRV_StatusDelEvent>("", "leader"); }, kNone,
+    {"StatusDel without a status name", [] { return NamesCommand<TRV_StatusDelEvent>("", "leader"); }, kNone,
      [](W& w) { EXPECT_NE(w.m_hero->GetStatus("POISON"), nullptr); }},
     {"StatusChgPow through the local HERO, the formula seeing the target",
-     [] { return Make<TRV_StatusChgPowEvent>("poison", "STR + 1", "HERO"); }, Classes{"TRV_StatusChgPowResult"},
+     [] { return FormulaCommand<TRV_StatusChgPowEvent>("poison", "STR + 1", "HERO"); }, Classes{"TRV_StatusChgPowResult"},
      [](W& w) { EXPECT_EQ(w.m_poison->m_power.m_nBonus, 2 + 11); }},
     {"StatusChgPow: locals first is case-sensitive and hero is no reference",
-     [] { return Make<TRV_StatusChgPowEvent>("poison", "1", "hero"); }, kNone, nullptr},
+     [] { return FormulaCommand<TRV_StatusChgPowEvent>("poison", "1", "hero"); }, kNone, nullptr},
     {"ChangeCon raises the current value by the formula",
-     [] { return Make<TRV_ChangeConEvent>("HP", "STR - 4", "leader"); }, Classes{"TRV_ChangeConResult"},
+     [] { return FormulaCommand<TRV_ChangeConEvent>("HP", "STR - 4", "leader"); }, Classes{"TRV_ChangeConResult"},
      [](W& w) { EXPECT_EQ(w.Health(), 5 + 6); }},
-    {"ChangeCon without a target name", [] { return Make<TRV_ChangeConEvent>("HP", "1", ""); }, kNone,
+    {"ChangeCon without a target name", [] { return FormulaCommand<TRV_ChangeConEvent>("HP", "1", ""); }, kNone,
      [](W& w) { EXPECT_EQ(w.Health(), 5); }},
     {"SetValue of a world variable goes through a result",
-     [] { return Make<TRV_SetValueEvent>("GOLD", "STR * 2", "HERO"); }, Classes{"TRV_SetValueResult"},
+     [] { return FormulaCommand<TRV_SetValueEvent>("GOLD", "STR * 2", "HERO"); }, Classes{"TRV_SetValueResult"},
      [](W& w) {
        CString gold;
        theSpace.m_variables.Lookup("GOLD", gold);
@@ -154,14 +137,14 @@ const Row kRows[] = {
        EXPECT_EQ(w.Local("GOLD"), "") << "the locals stay alone";
      }},
     {"SetValue of a name the world does not hold (case matters) sets the local at once",
-     [] { return Make<TRV_SetValueEvent>("gold", "-3"); }, kNone,
+     [] { return FormulaCommand<TRV_SetValueEvent>("gold", "-3"); }, kNone,
      [](W& w) {
        EXPECT_EQ(w.Local("gold"), "-3");
        CString gold;
        theSpace.m_variables.Lookup("GOLD", gold);
        EXPECT_EQ(gold, "100");
      }},
-    {"SetValue without a name", [] { return Make<TRV_SetValueEvent>("", "1"); }, kNone,
+    {"SetValue without a name", [] { return FormulaCommand<TRV_SetValueEvent>("", "1"); }, kNone,
      [](W& w) { EXPECT_EQ(w.Local(""), ""); }},
 };
 
@@ -201,7 +184,7 @@ TEST_F(RuleCommandTest, APlainCreatureFirstClearsTheReferencesAndAnEmptyPartyGiv
   plain->m_creature = new TRV_Creature;
   party().m_members.InsertAt(0, plain);
   std::unique_ptr<TRV_Event> itemRef(ItemRef("item", "box", "owner", "1"));
-  std::unique_ptr<TRV_Event> harRef(Make<TRV_SetHarRefEvent>("item", "1", "box"));
+  std::unique_ptr<TRV_Event> harRef(FormulaCommand<TRV_SetHarRefEvent>("item", "1", "box"));
   Run(*itemRef);
   Run(*harRef);
   ASSERT_EQ(ResultClasses(), (Classes{"TRV_SetRefResult", "TRV_SetRefResult"}));
