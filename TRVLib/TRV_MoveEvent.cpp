@@ -22,7 +22,6 @@ void TRV_MoveEvent::Serialize(CArchive& ar) {
 int TRV_MoveEvent::Execute(CMapStringToString& locals, TRV_ResultSet& results, TRV_Random* pRandom) {
   auto* move = new TRV_MoveResult;
   TRV_Position& position = move->m_position;
-  position.m_place = m_place;
   position.m_floor = m_floor.CalculateFor(nullptr, &locals, pRandom);
   const int x = m_x.CalculateFor(nullptr, &locals, pRandom);
   const int y = m_y.CalculateFor(nullptr, &locals, pRandom);

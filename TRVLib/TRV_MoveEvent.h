@@ -17,8 +17,9 @@ class TRV_MoveEvent : public TRV_Event {
   // heading formulas' texts.
   void Serialize(CArchive& ar) override;
 
-  // Appends a TRV_MoveResult for the place, with floor, x, y and heading from the four
-  // formulas (calculated with no current object); the place tag stays 0.  Answers 1.
+  // Appends a TRV_MoveResult with floor, x, y and heading from the four formulas
+  // (calculated with no current object); its place stays null and its tag 0, since the
+  // command's place may be a copy that a load made, which goes with the script.  Answers 1.
   int Execute(CMapStringToString& locals, TRV_ResultSet& results, TRV_Random* pRandom) override;
   // "移動イベント( " + the place's name + " )"; "移動イベント( )" without a place.
   void GetText(CString& strText) const override;

@@ -70,15 +70,14 @@ TEST_F(WorldCommands, EachCommandShowsItsTextAppendsItsResultsAndAnswers) {
       {"a move to a place", Move(&m_place), "移動イベント( Harbour )", {"TRV_MoveResult"}, 1,
        [&] {
          const TRV_Position& to = ResultAt<TRV_MoveResult>(0)->m_position;
-         EXPECT_EQ(to.m_place, &m_place);
+         EXPECT_EQ(to.m_place, nullptr) << "a loaded place would go with the script";
          EXPECT_EQ(to.m_placeTag, 0);
          EXPECT_EQ(to.m_floor, 3);
          EXPECT_EQ(to.m_gridPos.GetX(), 4);
          EXPECT_EQ(to.m_gridPos.GetY(), -5);
          EXPECT_EQ(to.m_gridPos.GetHeading(), HeadingWest);
        }},
-      {"a move without a place", Move(nullptr), "移動イベント( )", {"TRV_MoveResult"}, 1,
-       [&] { EXPECT_EQ(ResultAt<TRV_MoveResult>(0)->m_position.m_place, nullptr); }},
+      {"a move without a place", Move(nullptr), "移動イベント( )", {"TRV_MoveResult"}, 1, nullptr},
       {"a walk", std::move(walk), "歩行イベント", {"TRV_MoveResult"}, 1, nullptr},
       {"character making", std::move(making), "PC作成( maker )", {"TRV_PCMakingResult"}, 0,
        [&] {
