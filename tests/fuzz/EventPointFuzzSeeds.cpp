@@ -6,8 +6,10 @@
 #include "platform/afx/CMemFile.h"
 #include "tests/TRVLib/ScriptCommandBuild.h"
 #include "TRVLib/TRV_AddMemberFromStockEvent.h"
+#include "TRVLib/TRV_AddStockFromPartyEvent.h"
 #include "TRVLib/TRV_ChangeConEvent.h"
 #include "TRVLib/TRV_ChangeParamEvent.h"
+#include "TRVLib/TRV_DestroyStockCreEvent.h"
 #include "TRVLib/TRV_ElseEvent.h"
 #include "TRVLib/TRV_ElseIfEvent.h"
 #include "TRVLib/TRV_EndEvent.h"
@@ -15,11 +17,15 @@
 #include "TRVLib/TRV_ExitEvent.h"
 #include "TRVLib/TRV_IfEvent.h"
 #include "TRVLib/TRV_InitRefEvent.h"
+#include "TRVLib/TRV_ItemListEvent.h"
 #include "TRVLib/TRV_ListView.h"
+#include "TRVLib/TRV_ListViewEvent.h"
 #include "TRVLib/TRV_MemberListEvent.h"
 #include "TRVLib/TRV_MessageEvent.h"
 #include "TRVLib/TRV_MessageView.h"
 #include "TRVLib/TRV_MoveEvent.h"
+#include "TRVLib/TRV_WindowView.h"
+#include "TRVLib/TRV_ObjectViewEvent.h"
 #include "TRVLib/TRV_PCMakingEvent.h"
 #include "TRVLib/TRV_Place.h"
 #include "TRVLib/TRV_Random.h"
@@ -32,6 +38,7 @@
 #include "TRVLib/TRV_StatusAddEvent.h"
 #include "TRVLib/TRV_StatusChgPowEvent.h"
 #include "TRVLib/TRV_StatusDelEvent.h"
+#include "TRVLib/TRV_StockListEvent.h"
 #include "TRVLib/TRV_WalkEvent.h"
 
 namespace {
@@ -133,5 +140,36 @@ int main(int argc, char** argv) {
   frames->m_nCount = 2;
   world.AddEvent(frames);
   Write(dir + "/world", world);
+
+  // The list, object-view and stock commands, sharing one view and one stock between them.
+  TRV_ItemListView items;
+  items.SetName("items");
+  TRV_ObjectView sheet;
+  sheet.SetName("sheet");
+  TRV_EventPoint lists;
+  lists.SetName("lists");
+  auto* pick = FormulaCommand<TRV_ListViewEvent>("party", "THIS.COUNT");
+  pick->m_view = &list;
+  lists.AddEvent(pick);
+  auto* bag = FormulaCommand<TRV_ItemListEvent>("who", "");
+  bag->m_view = &items;
+  lists.AddEvent(bag);
+  auto* stock = new TRV_StockListEvent;
+  stock->m_view = &list;
+  stock->m_service = &kennel;
+  lists.AddEvent(stock);
+  auto* one = new TRV_ObjectViewEvent;
+  one->m_view = &sheet;
+  one->m_name = "who";
+  lists.AddEvent(one);
+  auto* leave = new TRV_AddStockFromPartyEvent;
+  leave->m_service = &kennel;
+  leave->m_name = "who";
+  lists.AddEvent(leave);
+  auto* gone = new TRV_DestroyStockCreEvent;
+  gone->m_service = &kennel;
+  gone->m_name = "pup";
+  lists.AddEvent(gone);
+  Write(dir + "/lists", lists);
   return 0;
 }
