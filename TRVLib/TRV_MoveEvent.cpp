@@ -31,5 +31,5 @@ int TRV_MoveEvent::Execute(CMapStringToString& locals, TRV_ResultSet& results, T
 }
 
 void TRV_MoveEvent::GetText(CString& strText) const {
-  strText = m_place != nullptr ? "移動イベント( " + m_place->GetName() + " )" : CString("移動イベント( )");
+  strText = m_place != nullptr ? "移動イベント( " + m_place->GetName() : CString("移動イベント( )");
 }

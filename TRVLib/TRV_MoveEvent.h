@@ -21,7 +21,8 @@ class TRV_MoveEvent : public TRV_Event {
   // (calculated with no current object); its place stays null and its tag 0, since the
   // command's place may be a copy that a load made, which goes with the script.  Answers 1.
   int Execute(CMapStringToString& locals, TRV_ResultSet& results, TRV_Random* pRandom) override;
-  // "移動イベント( " + the place's name + " )"; "移動イベント( )" without a place.
+  // "移動イベント( " + the place's name, with no closing bracket (the text script editors
+  // list); "移動イベント( )" without a place.
   void GetText(CString& strText) const override;
 
   // Owned by theSpace's place list; a place that loading made belongs to the shared keeper,

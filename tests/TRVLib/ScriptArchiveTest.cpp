@@ -129,7 +129,7 @@ void FillScript(TRV_EventPoint& point, Referred& r, std::vector<Expected>& expec
   move->m_x.SetFormula("2");
   move->m_y.SetFormula("3");
   move->m_heading.SetFormula("4");
-  add(move, "TRV_MoveEvent", "移動イベント( Harbour )");
+  add(move, "TRV_MoveEvent", "移動イベント( Harbour");
   auto* walk = new TRV_WalkEvent;
   walk->m_xStep.SetFormula("1");
   walk->m_yStep.SetFormula("-1");

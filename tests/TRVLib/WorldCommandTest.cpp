@@ -67,7 +67,7 @@ TEST_F(WorldCommands, EachCommandShowsItsTextAppendsItsResultsAndAnswers) {
   auto walk = std::make_unique<TRV_WalkEvent>();
   walk->m_xStep.SetFormula("1");
   Row rows[] = {
-      {"a move to a place", Move(&m_place), "移動イベント( Harbour )", {"TRV_MoveResult"}, 1,
+      {"a move to a place", Move(&m_place), "移動イベント( Harbour", {"TRV_MoveResult"}, 1,
        [&] {
          const TRV_Position& to = ResultAt<TRV_MoveResult>(0)->m_position;
          EXPECT_EQ(to.m_place, nullptr) << "a loaded place would go with the script";
