@@ -5,6 +5,7 @@
 
 #include "CreatureGeneratorSupport.h"
 #include "ParamObjectSupport.h"
+#include "ScriptedRandom.h"
 #include "TRVLib/TRV_CapacitySet.h"
 #include "TRVLib/TRV_Character.h"
 #include "TRVLib/TRV_Container.h"
@@ -162,6 +163,19 @@ TEST_F(MakingCharacters, TheAcceptanceFormulaReadsTheMadeCharacter) {
   m_writer.m_acceptanceFormula.SetFormula("HP*100+MP");
   EXPECT_EQ(m_writer.MakeCharacter(&m_character, nullptr), 1209);
   EXPECT_EQ(m_writer.MakeCharacter(nullptr, nullptr), 0);
+}
+
+TEST_F(MakingCharacters, TheTemplateDrawsFromTheGivenGeneratorAndTheAcceptanceFormulaFromTheDefault) {
+  auto* entry = new TRV_CapacitySet;
+  entry->m_pDeclaration = &*m_mp;
+  entry->m_valueDice.m_nFaces = 100;
+  entry->m_valueDice.m_nDice = 1;
+  m_writer.AddCapacitySet(entry);
+  m_writer.m_acceptanceFormula.SetFormula("MP+RND*0");
+  ScriptedRandom random{42, 7};
+  EXPECT_EQ(m_writer.MakeCharacter(&m_character, &random), 42);
+  EXPECT_EQ(m_character.GetCapacity("MP")->m_nBase, 42);
+  EXPECT_EQ(random.m_draws, 1u) << "the acceptance formula's RND is not drawn from the given generator";
 }
 
 }  // namespace
