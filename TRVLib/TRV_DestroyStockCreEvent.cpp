@@ -10,8 +10,9 @@ int TRV_DestroyStockCreEvent::Execute(CMapStringToString& locals, TRV_ResultSet&
   if (creature == nullptr) return 1;
   AppendStockResult<TRV_DestroyStockCreResult>(results, creature);
   // The named references go now as well, not only when the result is applied: a later
-  // command of this run must not hand the doomed creature to results applied after it.
-  theSpace.ClearReferences(creature, &locals);
+  // command of this run must not hand the doomed creature, or anything it carries, to
+  // results applied after it.
+  TRV_DestroyStockCreResult::ClearReferencesWithin(creature, &locals);
   return 1;
 }
 

@@ -1,6 +1,7 @@
 // TRV_DestroyStockCreResult: takes a creature out of a stock and deletes it.
 #pragma once
 
+#include "platform/afx/CMapStringToString.h"
 #include "TRVLib/TRV_Result.h"
 
 class TRV_StockCreService;
@@ -11,8 +12,14 @@ class TRV_DestroyStockCreResult : public TRV_Result {
  public:
   TRV_DestroyStockCreResult() = default;
   // With both set and the creature in the stock: every slot holding it is removed, the
-  // world forgets its references to it, and it is deleted once.  Answers 1.
+  // world forgets its references to it and to what goes with it, and it is deleted once.
+  // Answers 1.
   int Apply(TRV_ResultSet* pResults) override;
+
+  // TRV_Space::ClearReferences for the creature, and the same for everything deleted with
+  // it: its inventory with all the inventory holds, and the equipped items that only its
+  // slots keep.  A reference becomes null, a local naming one of them by number "#0".
+  static void ClearReferencesWithin(CObject* pCreature, CMapStringToString* pLocals);
 
   TRV_StockCreService* m_service = nullptr;  // not owned, not archived
   CObject* m_creature = nullptr;              // not archived

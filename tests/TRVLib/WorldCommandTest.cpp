@@ -12,16 +12,20 @@
 #include "TRVLib/TRV_AddStockCreResult.h"
 #include "TRVLib/TRV_AddStockFromPartyEvent.h"
 #include "TRVLib/TRV_AttachMemberResult.h"
+#include "TRVLib/TRV_Bag.h"
 #include "TRVLib/TRV_DestroyStockCreEvent.h"
 #include "TRVLib/TRV_DestroyStockCreResult.h"
 #include "TRVLib/TRV_DetachMemberResult.h"
+#include "TRVLib/TRV_EquipmentOwnership.h"
 #include "TRVLib/TRV_MoveEvent.h"
 #include "TRVLib/TRV_MoveResult.h"
+#include "TRVLib/TRV_ObjectViewEvent.h"
 #include "TRVLib/TRV_PCMakingEvent.h"
 #include "TRVLib/TRV_PCMakingResult.h"
 #include "TRVLib/TRV_RemoveFrameEvent.h"
 #include "TRVLib/TRV_RemoveFrameResult.h"
 #include "TRVLib/TRV_RemoveStockCreResult.h"
+#include "TRVLib/TRV_SetRefResult.h"
 #include "TRVLib/TRV_WalkEvent.h"
 
 namespace {
@@ -180,6 +184,44 @@ TEST_F(WorldCommands, DestroyingClearsTheCreaturesLocalsAndNamesAtOnce) {
   ApplyResults();
   EXPECT_EQ(m_stock.GetCreatureCount(), 1);
   EXPECT_EQ(party().GetContentCount(), 1);
+}
+
+TEST_F(WorldCommands, DestroyingForgetsTheNamesOfWhatGoesWithTheCreature) {
+  // pup carries a satchel holding a pouch with a gem, and wears a collar that only its slot
+  // keeps; cat stays.  All but cat die with pup.
+  auto* satchel = new TRV_Container;
+  delete m_pup->SetInventory(satchel);
+  auto* pouch = new TRV_Bag;
+  auto* gem = new TRV_Item;
+  satchel->AddContent(pouch);
+  pouch->AddContent(gem);
+  auto* collar = new TRV_Item;
+  TRV_PutOwnedEquipment(*m_pup, collar, "NECK");
+  theSpace.m_references.SetAt("SATCHEL", satchel);
+  theSpace.m_references.SetAt("GEM", gem);
+  theSpace.m_references.SetAt("COLLAR", collar);
+  theSpace.m_references.SetAt("KEEP", m_cat);
+  m_locals.SetAt("LOOT", FormatReference(gem));
+  // An earlier command of the run left a reference to the pouch waiting to be set.
+  auto* prize = new TRV_SetRefResult;
+  prize->m_name = "PRIZE";
+  prize->m_object = pouch;
+  m_results.Add(prize);
+
+  auto destroy = StockCommand<TRV_DestroyStockCreEvent>("pup");
+  EXPECT_EQ(Run(*destroy), 1);
+  for (const char* name : {"SATCHEL", "GEM", "COLLAR"}) EXPECT_EQ(theSpace.m_references.Lookup(name), nullptr) << name;
+  EXPECT_EQ(Local("LOOT"), "#0");
+  EXPECT_EQ(theSpace.m_references.Lookup("KEEP"), m_cat);
+  TRV_ObjectViewEvent look;  // a later command asks for the gem and finds nothing
+  look.m_name = "gem";
+  look.m_view = &m_object;
+  EXPECT_EQ(Run(look), 0);
+  ASSERT_EQ(ResultClasses(), (Names{"TRV_SetRefResult", "TRV_DestroyStockCreResult"}));
+  ApplyResults();
+  CObject* left = m_cat;
+  EXPECT_TRUE(theSpace.m_references.CMapStringToOb::Lookup("PRIZE", left));
+  EXPECT_EQ(left, nullptr) << "set before the destruction, cleared by it";
 }
 
 TEST_F(WorldCommands, CreaturesMovedBetweenStockAndPartyAreDeletedOnce) {
