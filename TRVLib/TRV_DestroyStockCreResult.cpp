@@ -10,6 +10,9 @@
 #include "TRVLib/TRV_BattleCreature.h"
 #include "TRVLib/TRV_Container.h"
 #include "TRVLib/TRV_EquipmentOwnership.h"
+#include "TRVLib/TRV_Party.h"
+#include "TRVLib/TRV_PartyFormation.h"
+#include "TRVLib/TRV_PartyMember.h"
 #include "TRVLib/TRV_Service.h"
 #include "TRVLib/TRV_SharedObjects.h"
 #include "TRVLib/TRV_Space.h"
@@ -46,6 +49,23 @@ std::unordered_set<const CObject*> DeletedWith(TRV_Creature& creature) {
   return doomed;
 }
 
+// Takes every member of the world party made for the creature out, leaving the creature to
+// its stock; answers whether any went.
+bool DetachWorldMembersOf(const CObject* pCreature) {
+  TRV_Party* party = theSpace.m_party;
+  if (party == nullptr) return false;
+  bool detached = false;
+  for (INT_PTR i = party->m_members.GetSize() - 1; i >= 0; --i) {
+    auto* member = static_cast<TRV_PartyMember*>(party->m_members[i]);
+    if (static_cast<const CObject*>(member->m_creature) != pCreature) continue;
+    party->RemoveContentAt(static_cast<int>(i));
+    member->m_creature = nullptr;
+    delete member;
+    detached = true;
+  }
+  return detached;
+}
+
 }  // namespace
 
 void TRV_DestroyStockCreResult::ClearReferencesWithin(CObject* pCreature, CMapStringToString* pLocals) {
@@ -76,6 +96,8 @@ int TRV_DestroyStockCreResult::Apply(TRV_ResultSet*) {
   if (m_service == nullptr || m_creature == nullptr) return 1;
   if (m_service->RemoveCreature(m_creature) == 0) return 1;
   ClearReferencesWithin(m_creature, nullptr);
+  // A member made for the creature while it stayed in the stock goes with it.
+  if (DetachWorldMembersOf(m_creature)) ArrangeWorldFormation();
   delete m_creature;
   m_creature = nullptr;
   return 1;

@@ -12,7 +12,8 @@ class TRV_DestroyStockCreResult : public TRV_Result {
  public:
   TRV_DestroyStockCreResult() = default;
   // With both set and the creature in the stock: every slot holding it is removed, the
-  // world forgets its references to it and to what goes with it, and it is deleted once.
+  // world forgets its references to it and to what goes with it, any member of the world
+  // party made for it is taken out, and it is deleted once.
   // Answers 1.
   int Apply(TRV_ResultSet* pResults) override;
 

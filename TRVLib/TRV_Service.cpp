@@ -12,7 +12,31 @@ IMPLEMENT_SERIAL(TRV_Service, TRV_Object, 1)
 IMPLEMENT_SERIAL(TRV_StockCreService, TRV_Service, 1)
 IMPLEMENT_SERIAL(TRV_PCMakingService, TRV_Service, 1)
 
-TRV_StockCreService::~TRV_StockCreService() { DeleteCreatures(); }
+namespace {
+
+// Every stock alive, so that no creature is given two owners.
+std::unordered_set<const TRV_StockCreService*>& LiveStocks() {
+  static std::unordered_set<const TRV_StockCreService*> stocks;
+  return stocks;
+}
+
+}  // namespace
+
+TRV_StockCreService::TRV_StockCreService() { LiveStocks().insert(this); }
+
+TRV_StockCreService::~TRV_StockCreService() {
+  DeleteCreatures();
+  LiveStocks().erase(this);
+}
+
+bool TRV_StockCreService::IsStocked(const CObject* pCreature) {
+  for (const TRV_StockCreService* stock : LiveStocks()) {
+    for (INT_PTR i = 0; i < stock->m_creatures.GetSize(); ++i) {
+      if (stock->m_creatures[i] == pCreature) return true;
+    }
+  }
+  return false;
+}
 
 void TRV_StockCreService::DeleteCreatures() {
   // A creature put in twice by hand is still deleted once.
@@ -41,10 +65,7 @@ void TRV_StockCreService::SerializeContents(CArchive& ar) {
 }
 
 int TRV_StockCreService::AddCreature(TRV_Creature* pCreature) {
-  if (!pCreature) return -1;
-  for (INT_PTR i = 0; i < m_creatures.GetSize(); ++i) {
-    if (m_creatures[i] == pCreature) return -1;
-  }
+  if (!pCreature || IsStocked(pCreature)) return -1;
   return static_cast<int>(m_creatures.Add(pCreature));
 }
 

@@ -26,7 +26,7 @@ class TRV_StockCreService : public TRV_Service {
   DECLARE_SERIAL(TRV_StockCreService)
 
  public:
-  TRV_StockCreService() = default;
+  TRV_StockCreService();
   // Deletes every creature.
   ~TRV_StockCreService() override;
   // The name, then SerializeContents.
@@ -36,12 +36,15 @@ class TRV_StockCreService : public TRV_Service {
   // an earlier part of the archive already holds, raises CArchiveException.
   void SerializeContents(CArchive& ar) override;
 
-  // Takes ownership of a non-null creature not held yet; answers its index, else -1.
+  // Takes ownership of a non-null creature that neither this nor any other live stock holds;
+  // answers its index, else -1.
   int AddCreature(TRV_Creature* pCreature);
   // Takes every slot holding the creature out without deleting it; answers the slots removed.
   int RemoveCreature(CObject* pCreature);
   int GetCreatureCount() const { return static_cast<int>(m_creatures.GetSize()); }
   void DeleteCreatures();
+  // Whether the creature is in some live stock.
+  static bool IsStocked(const CObject* pCreature);
 
   CObArray m_creatures;  // TRV_Creature, owned, in stock order
 };

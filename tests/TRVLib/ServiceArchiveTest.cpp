@@ -105,6 +105,10 @@ TEST_F(ServiceTest, StockHoldsEachCreatureOnceAndHandsItOverWhenRemoved) {
   EXPECT_EQ(stock.AddCreature(a), 0);
   EXPECT_EQ(stock.AddCreature(a), -1);
   EXPECT_EQ(stock.AddCreature(nullptr), -1);
+  {
+    TRV_StockCreService other;
+    EXPECT_EQ(other.AddCreature(a), -1) << "one stock already owns it";
+  }
   stock.m_creatures.Add(a);  // put in twice by hand
   EXPECT_EQ(stock.RemoveCreature(a), 2);
   EXPECT_EQ(stock.GetCreatureCount(), 0);

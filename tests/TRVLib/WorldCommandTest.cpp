@@ -252,4 +252,30 @@ TEST_F(WorldCommands, CreaturesMovedBetweenStockAndPartyAreDeletedOnce) {
   EXPECT_EQ(m_stock.GetCreatureCount(), 2);
 }
 
+TEST_F(WorldCommands, ACreatureKeptByOneStockGetsNoSecondOwnerAndNoMemberOutlivesIt) {
+  // A second stock asked to take a creature of the first refuses it; the sanitiser build
+  // sees a second delete otherwise.
+  TRV_StockCreService pound;
+  auto keep = StockCommand<TRV_AddStockFromPartyEvent>("cat");
+  keep->m_service = &pound;
+  auto join = StockCommand<TRV_AddMemberFromStockEvent>("pup");
+  join->m_service = &pound;  // pup is in the kennel, not in the pound
+  Run(*keep);
+  Run(*join);
+  ApplyResults();
+  EXPECT_EQ(pound.GetCreatureCount(), 0);
+  ASSERT_EQ(party().GetContentCount(), 2);
+  auto* joined = static_cast<TRV_PartyMember*>(party().m_members[1]);
+  EXPECT_EQ(joined->m_creature, m_pup);
+  EXPECT_FALSE(joined->m_ownsCreature) << "the kennel still keeps pup";
+
+  // The kennel destroys pup: the member made for it goes too, the hero stays in front.
+  auto destroy = StockCommand<TRV_DestroyStockCreEvent>("pup");
+  Run(*destroy);
+  ApplyResults();
+  ASSERT_EQ(party().GetContentCount(), 1);
+  EXPECT_EQ(static_cast<TRV_PartyMember*>(party().m_members[0])->m_creature, m_hero);
+  EXPECT_EQ(m_stock.GetCreatureCount(), 1);
+}
+
 }  // namespace
