@@ -24,25 +24,26 @@ TEST_F(EventPointRun, BlocksRunTheBranchesTheirConditionsChoose) {
   const struct {
     const char* script;
     const char* ran;
+    int depth;  // the open levels left when the list ends
   } cases[] = {
-      {"if0 a else b end c", "b c"},
-      {"if0 a elif1 b else d end", "b"},
-      {"if1 if0 a else b end x else y end", "b x"},
-      {"if1 if1 a else b end x else y end", "a x"},
-      {"if0 a end", ""},
-      {"if0 a end z", "z"},
-      {"if0 a elif0 b elif1 c else d end z", "c z"},
-      {"if0 a elif0 b else d end z", "d z"},
-      {"if1 a elif1 b else d end z", "a z"},
-      {"if0 if1 a else b end c else d end z", "d z"},
-      {"if0 a if1 b end c end z", "z"},
-      {"if1 a if0 b else c end d elif1 e end z", "a c d z"},
-      {"a end b", "a b"},
-      {"a else b", "a b"},
-      {"elif1 a end b", "a b"},
-      {"elif0 a end b", "b"},
-      {"if0 a else b", "b"},
-      {"if0 a if1 b end c", ""},
+      {"if0 a else b end c", "b c", 0},
+      {"if0 a elif1 b else d end", "b", 0},
+      {"if1 if0 a else b end x else y end", "b x", 0},
+      {"if1 if1 a else b end x else y end", "a x", 0},
+      {"if0 a end", "", 0},
+      {"if0 a end z", "z", 0},
+      {"if0 a elif0 b elif1 c else d end z", "c z", 0},
+      {"if0 a elif0 b else d end z", "d z", 0},
+      {"if1 a elif1 b else d end z", "a z", 0},
+      {"if0 if1 a else b end c else d end z", "d z", 0},
+      {"if0 a if1 b end c end z", "z", 0},
+      {"if1 a if0 b else c end d elif1 e end z", "a c d z", 0},
+      {"a end b", "a b", 0},
+      {"a else b", "a b", 0},
+      {"elif1 a end b", "a b", 0},
+      {"elif0 a end b", "b", 0},
+      {"if0 a else b", "b", 1},
+      {"if0 a if1 b end c", "", 0},
   };
   for (const auto& c : cases) {
     TRV_EventPoint point;
@@ -53,11 +54,7 @@ TEST_F(EventPointRun, BlocksRunTheBranchesTheirConditionsChoose) {
     EXPECT_EQ(point.Run(cursor, results), 0) << c.script;
     EXPECT_EQ(Joined(log), c.ran) << c.script;
     EXPECT_EQ(cursor.m_index, point.GetCount()) << c.script;
-    const bool balanced = std::string(c.script).find("end") != std::string::npos &&
-                          std::string(c.script) != "if0 a if1 b end c";
-    if (balanced) {
-      EXPECT_EQ(cursor.m_depth, 0) << c.script;
-    }
+    EXPECT_EQ(cursor.m_depth, c.depth) << c.script;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "game/ZQV_Enemy.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CMemFile.h"
+#include "tests/fuzz/SeedFile.h"
 #include "tests/fuzz/ChannelStream.h"
 
 namespace {
@@ -40,10 +41,7 @@ void Write(const std::string& path, BYTE piece, int floor, int every) {
     Occupants(ar, static_cast<DWORD>(floor), every + 1);
     ar.Close();
   }
-  if (FILE* out = std::fopen(path.c_str(), "wb")) {
-    std::fwrite(file.GetData().data(), 1, file.GetData().size(), out);
-    std::fclose(out);
-  }
+  WriteSeedFile(path, file);
 }
 
 }  // namespace

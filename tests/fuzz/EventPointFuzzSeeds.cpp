@@ -5,6 +5,7 @@
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CMemFile.h"
 #include "tests/TRVLib/ScriptCommandBuild.h"
+#include "tests/fuzz/SeedFile.h"
 #include "TRVLib/TRV_AddMemberFromStockEvent.h"
 #include "TRVLib/TRV_AddStockFromPartyEvent.h"
 #include "TRVLib/TRV_ChangeConEvent.h"
@@ -50,10 +51,7 @@ void Write(const std::string& path, const TRV_EventPoint& point) {
     ar.WriteObject(&point);
     ar.Close();
   }
-  if (FILE* out = std::fopen(path.c_str(), "wb")) {
-    std::fwrite(file.GetData().data(), 1, file.GetData().size(), out);
-    std::fclose(out);
-  }
+  WriteSeedFile(path, file);
 }
 
 }  // namespace
