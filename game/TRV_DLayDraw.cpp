@@ -65,11 +65,21 @@ SpritePair EnemySprite(const ZQV_Enemy* enemy) {
   return {CachedBitmap(kind.imageBitmap), CachedBitmap(kind.maskBitmap)};
 }
 
+// A stretch that the clip cuts short at its left or top edge starts sampling the source
+// where the visible part begins, which can pick other source columns or rows than the
+// unclipped stretch that a scaled copy holds; only a wholly visible rectangle may use one.
+bool WhollyVisible(const CDC* dc, const CRect& rect) {
+  RECT box{};
+  if (dc->GetClipBox(&box) != SIMPLEREGION) return false;
+  return rect.left >= box.left && rect.top >= box.top && rect.right <= box.right && rect.bottom <= box.bottom;
+}
+
 void Blit(CDC* dc, CDC* memory, CBitmap* bitmap, const CRect& rect, int stretch, DWORD rop) {
   BITMAP info{};
   bitmap->GetBitmap(&info);
   // The scaled copy, kept from paint to paint, gives the pixels of stretching it anew.
-  if (CBitmap* scaled = stretch ? GdiObjectCache.Scaled(bitmap, rect.Width(), rect.Height(), rop) : nullptr) {
+  const bool copy = stretch && dc->FastPaths() && WhollyVisible(dc, rect);
+  if (CBitmap* scaled = copy ? GdiObjectCache.Scaled(bitmap, rect.Width(), rect.Height(), rop) : nullptr) {
     CBitmap* old = memory->SelectObject(scaled);
     dc->BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), memory, 0, 0, rop);
     if (old) memory->SelectObject(old);

@@ -112,9 +112,11 @@ class CDC {
   // when the fast paths may not draw.
   std::optional<RasterFill> TextRaster(const QRect* box);
 
-  // Off: every shape is drawn as a QPainter path, as before the direct pixel writes; for
-  // tests that compare the two, which must give the same pixels.
+  // Off: every shape is drawn as a QPainter path, as before the direct pixel writes, and
+  // the callers' caches of drawn pixels stand aside; for tests that compare the two, which
+  // must give the same pixels.
   void SetFastPaths(bool on) { m_fastPaths = on; }
+  bool FastPaths() const { return m_fastPaths; }
 
  private:
   struct State {
