@@ -8,6 +8,8 @@
 #include <iterator>
 #include <vector>
 
+#include <QImage>
+
 #include "GameViewKeysSupport.h"
 #include "frontend/dialogs/CFloorSelectDlg.h"
 #include "frontend/dialogs/CMazeSelectDlg.h"
@@ -282,6 +284,73 @@ TEST_F(FloorFailureTest, EnteringTheMazeOntoALostFloorBuildsItAfreshAndGoesIn) {
     }
     EXPECT_TRUE(BoxTexts().empty()) << row.what << ": the next entry loads it" << ::testing::PrintToString(BoxTexts());
     EXPECT_EQ(view.m_data.m_currentFloor, row.floor) << row.what;
+  }
+}
+
+// Shows each box through the router installed before it, after painting the view as the
+// box's own loop does when it opens over the window.
+class PaintingBoxes : public IMessageBoxRouter {
+ public:
+  explicit PaintingBoxes(CWnd& view) : m_view(view), m_next(AfxSetMessageBoxRouter(this)) {}
+  ~PaintingBoxes() override { AfxSetMessageBoxRouter(m_next); }
+  PaintingBoxes(const PaintingBoxes&) = delete;
+  PaintingBoxes& operator=(const PaintingBoxes&) = delete;
+  int Show(void* owner, const CString& text, const CString& caption, UINT type) override {
+    m_view.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    return m_next->Show(owner, text, caption, type);
+  }
+
+ private:
+  CWnd& m_view;
+  IMessageBoxRouter* m_next;
+};
+
+// A key that moves the player onto a floor built afresh: its boxes open while the old floor
+// is still on screen, and when the key is done the screen and the title show the new floor.
+TEST_F(FloorFailureTest, AfterTheBoxesOfAFloorBuiltAfreshTheScreenShowsThatFloor) {
+  struct Row {
+    const char* what;
+    int from, kind;  // the floor index stood on (-1 town) and its cell
+    int to;          // the floor damaged and walked onto
+    std::vector<UINT> keys;
+  };
+  const Row rows[] = {
+      {"down the stairs", 0, CellDownStairs, 1, {VK_SHIFT, 'Y'}},
+      {"up the stairs", 1, CellUpStairs, 0, {VK_SHIFT, 'Y'}},
+      {"into the maze from town", -1, 0, 0, {'0'}},
+  };
+  for (const Row& row : rows) {
+    m_view.reset();
+    std::filesystem::remove_all("data");
+    CGameView& view = View();
+    ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 480), &m_frame,
+                            AFX_IDW_PANE_FIRST));
+    AddFloorsDownTo(1);
+    if (row.from >= 0) StandOn(row.from, row.kind);
+    Quiet();
+    view.m_dirty = 1;
+    view.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);  // the old floor on screen
+    Damage(row.to);
+    m_boxes->Clear();
+    {
+      PaintingBoxes painting(view);
+      DialogAnswer answer([](CDialog& d) {
+        auto& choice = dynamic_cast<CFloorSelectDlg&>(d);
+        choice.CheckRadioButton(CFloorSelectDlg::IDC_TO_UP_STAIRS, CFloorSelectDlg::IDC_TO_RETURN_POINT,
+                                CFloorSelectDlg::IDC_TO_UP_STAIRS);
+        choice.m_list.EnableWindow(FALSE);
+        choice.OnOK();
+      });
+      for (UINT key : row.keys) Key(key);
+    }
+    ASSERT_EQ(view.m_data.m_currentFloor, row.to) << row.what;
+    ASSERT_EQ(BoxTexts().size(), 2u) << row.what << ::testing::PrintToString(BoxTexts());
+    const CString floorWord = "地下" + CString(std::to_string(row.to + 1).c_str()) + "階";
+    EXPECT_NE(Title().Find(floorWord), -1) << row.what << ": " << Title();
+    const QImage shown = view.Surface()->image.copy();
+    view.m_dirty = 1;
+    view.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_TRUE(shown == view.Surface()->image) << row.what << ": the screen is that of the floor walked onto";
   }
 }
 
