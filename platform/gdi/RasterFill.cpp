@@ -1,6 +1,8 @@
 // Direct span, rectangle, line and polygon writes with the raster engine's aliased pixel sets.
 #include "platform/gdi/RasterFill.h"
 
+#include "platform/gdi/Bands.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -102,7 +104,11 @@ void RasterFill::Span(int y, int x0, int x1, const Paint& paint) {
 
 void RasterFill::Rect(const QRect& area, const Paint& paint) {
   const QRect box = area.intersected(m_bounds);
-  for (int y = box.top(); y <= box.bottom(); ++y) Span(y, box.left(), box.right() + 1, paint);
+  if (box.isEmpty()) return;
+  Row(box.top());  // the pixels are taken here, before any band runs
+  ForEachBand(box.height(), qint64{box.width()} * box.height(), [&](int from, int to) {
+    for (int y = box.top() + from; y < box.top() + to; ++y) Span(y, box.left(), box.right() + 1, paint);
+  });
 }
 
 void RasterFill::ThinLine(QPoint from, QPoint to, QRgb colour) {
@@ -161,17 +167,22 @@ void RasterFill::Blit(const QRect& target, const QImage& source, QPoint sourceTo
     const QRect part = r.intersected(target);
     if (part.isEmpty()) continue;
     const int n = part.width();
-    for (int y = part.top(); y <= part.bottom(); ++y) {
-      QRgb* to = Row(y) + part.left();
-      const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(y + dy)) + part.left() + dx;
-      if (rop == SRCCOPY) {
-        std::copy(from, from + n, to);
-      } else if (rop == SRCPAINT) {
-        for (int i = 0; i < n; ++i) to[i] |= from[i];
-      } else {
-        for (int i = 0; i < n; ++i) to[i] &= from[i];
+    const uchar* bits = source.constBits();
+    const qsizetype stride = source.bytesPerLine();
+    Row(part.top());  // the pixels are taken here, before any band runs
+    ForEachBand(part.height(), qint64{n} * part.height(), [&](int first, int last) {
+      for (int y = part.top() + first; y < part.top() + last; ++y) {
+        QRgb* to = Row(y) + part.left();
+        const QRgb* from = reinterpret_cast<const QRgb*>(bits + (y + dy) * stride) + part.left() + dx;
+        if (rop == SRCCOPY) {
+          std::copy(from, from + n, to);
+        } else if (rop == SRCPAINT) {
+          for (int i = 0; i < n; ++i) to[i] |= from[i];
+        } else {
+          for (int i = 0; i < n; ++i) to[i] &= from[i];
+        }
       }
-    }
+    });
   }
 }
 
