@@ -108,14 +108,16 @@ class FloorFailureTest : public GameViewKeysTest {
     View().m_townFacility = TownMenu;
     View().EnterMaze();
   }
+  // The floor choice answered with the up stairs of the first floor.
+  static void ChooseUpStairs(CDialog& d) {
+    auto& choice = dynamic_cast<CFloorSelectDlg&>(d);
+    choice.CheckRadioButton(CFloorSelectDlg::IDC_TO_UP_STAIRS, CFloorSelectDlg::IDC_TO_RETURN_POINT,
+                            CFloorSelectDlg::IDC_TO_UP_STAIRS);
+    choice.m_list.EnableWindow(FALSE);
+    choice.OnOK();
+  }
   void EnterByTheUpStairs() {
-    DialogAnswer answer([](CDialog& d) {
-      auto& choice = dynamic_cast<CFloorSelectDlg&>(d);
-      choice.CheckRadioButton(CFloorSelectDlg::IDC_TO_UP_STAIRS, CFloorSelectDlg::IDC_TO_RETURN_POINT,
-                              CFloorSelectDlg::IDC_TO_UP_STAIRS);
-      choice.m_list.EnableWindow(FALSE);
-      choice.OnOK();
-    });
+    DialogAnswer answer(ChooseUpStairs);
     View().m_townFacility = TownMenu;
     View().EnterMaze();
   }
@@ -334,13 +336,7 @@ TEST_F(FloorFailureTest, AfterTheBoxesOfAFloorBuiltAfreshTheScreenShowsThatFloor
     m_boxes->Clear();
     {
       PaintingBoxes painting(view);
-      DialogAnswer answer([](CDialog& d) {
-        auto& choice = dynamic_cast<CFloorSelectDlg&>(d);
-        choice.CheckRadioButton(CFloorSelectDlg::IDC_TO_UP_STAIRS, CFloorSelectDlg::IDC_TO_RETURN_POINT,
-                                CFloorSelectDlg::IDC_TO_UP_STAIRS);
-        choice.m_list.EnableWindow(FALSE);
-        choice.OnOK();
-      });
+      DialogAnswer answer(ChooseUpStairs);
       for (UINT key : row.keys) Key(key);
     }
     ASSERT_EQ(view.m_data.m_currentFloor, row.to) << row.what;
