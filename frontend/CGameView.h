@@ -192,6 +192,15 @@ class CGameView : public CWnd {
   // kept in a backup folder) a floor built afresh in its place, after telling the player,
   // with *replaced set. Null only when a damaged file could not be kept.
   TRV_FieldFloor* LoadFloorOrReplace(int index, TRV_RecordField** memory, bool* replaced);
+  // The afresh part of LoadFloorOrReplace, for floor index whose file is missing or (damaged)
+  // was refused: keeps a damaged file, builds the floor and tells the player. Null only
+  // when a damaged file could not be kept.
+  TRV_FieldFloor* ReplaceLostFloor(int index, bool damaged, TRV_RecordField** memory);
+  // After a start-up load that read the game file but lost its current floor (failure
+  // LoadMissingFloor or LoadDamagedFloor): that floor built afresh as the stairs do, the
+  // player on its up stairs, saved with the game; it is then m_data's walking floor. False,
+  // with nothing changed, for any other failure or when a damaged file could not be kept.
+  bool RebuildCurrentFloor(ZQV_LoadFailure failure);
   // SaveBase, together with floor index when it was built afresh (a replaced floor).
   int SaveBaseWith(TRV_FieldFloor* floor, TRV_RecordField* memory, int index, bool replaced);
   // After a start-up load that failed for failure (not LoadNoGame): moves the old game's

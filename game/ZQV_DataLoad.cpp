@@ -193,7 +193,7 @@ int ZQV_Data::LoadBase(ZQV_LoadFailure* pFailure) {
   ZQV_FloorFailure floorFailure = FloorMissing;
   TRV_FieldFloor* floor = LoadFloor(m_currentFloor, &map, &floorFailure);
   if (!floor) {
-    failure = floorFailure == FloorMissing ? LoadMissingFloor : LoadDamagedGame;
+    failure = floorFailure == FloorMissing ? LoadMissingFloor : LoadDamagedFloor;
     // The game names a floor that is not its own: its files do not belong together.
     if (floorFailure == FloorForeign) ReportDamaged();
     return 0;

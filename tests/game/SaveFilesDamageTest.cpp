@@ -339,7 +339,8 @@ TEST_F(SaveDamageTest, RefusedOrMissingCurrentFloorFailsTheGameLoad) {
   ZQV_Data refused;
   ZQV_LoadFailure why = LoadNoGame;
   EXPECT_EQ(refused.LoadBase(&why), 0);
-  EXPECT_EQ(why, LoadDamagedGame);
+  EXPECT_EQ(why, LoadDamagedFloor);
+  EXPECT_EQ(refused.m_currentFloor, 1) << "the game file is read whole";
   EXPECT_EQ(refused.m_floor, nullptr);
   EXPECT_EQ(refused.m_mapMemory, nullptr);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{kDamaged}) << "the game's own floor is not its own: damaged";
@@ -349,13 +350,14 @@ TEST_F(SaveDamageTest, RefusedOrMissingCurrentFloorFailsTheGameLoad) {
   ZQV_Data missing;
   EXPECT_EQ(missing.LoadBase(&why), 0);
   EXPECT_EQ(why, LoadMissingFloor);
+  EXPECT_EQ(missing.m_currentFloor, 1);
   EXPECT_EQ(missing.m_floor, nullptr);
   EXPECT_TRUE(BoxTexts().empty()) << "the caller tells of the missing floor";
 
   std::filesystem::create_directory("data/0/2.dat");
   ZQV_Data unopenable;
   EXPECT_EQ(unopenable.LoadBase(&why), 0);
-  EXPECT_EQ(why, LoadDamagedGame);
+  EXPECT_EQ(why, LoadDamagedFloor);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{kDamaged}) << "a folder where the floor file should be";
   m_boxes.Clear();
 

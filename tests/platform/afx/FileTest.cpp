@@ -2,16 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "TempWorkingFolder.h"
 #include "platform/afx/Afx.h"
 
 namespace {
@@ -19,27 +19,13 @@ namespace {
 // Runs each test inside a fresh temporary working folder.
 class FileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/afx-file-test-XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    m_dir = tmpl;
-    char cwd[4096];
-    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
-    m_oldCwd = cwd;
-    ASSERT_EQ(::chdir(m_dir.c_str()), 0);
-  }
-  void TearDown() override {
-    ASSERT_EQ(::chdir(m_oldCwd.c_str()), 0);
-    std::string cmd = "rm -rf '" + m_dir + "'";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-  }
   static std::string Contents(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   static void Put(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-  std::string m_dir, m_oldCwd;
+  TempWorkingFolder m_folder{"afx-file-test"};
 };
 
 TEST_F(FileTest, OpenModes) {
