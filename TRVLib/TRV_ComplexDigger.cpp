@@ -73,17 +73,7 @@ TRV_FieldDigger* TRV_ComplexDigger::MakeSubDigger(int w, int h, int startX, int 
       const int n = w >= 13 && h >= 13 ? 4 : w >= 9 && h >= 9 ? 3 : 2;
       const SizePreset& row = kWarehousePresets[Draw(n)];
       d->m_minRoomSize = row.a, d->m_maxRoomSize = row.b;
-      if (w <= 6) {
-        d->m_crossCorridors = 0;
-      } else if (w <= 8) {
-        d->m_crossCorridors = Coin() ? 1 : 0;
-      } else if (w <= 12) {
-        d->m_crossCorridors = 1 + (Coin() ? 1 : 0);
-      } else if (w <= 15) {
-        d->m_crossCorridors = 2 + (Coin() ? 1 : 0);
-      } else {
-        d->m_crossCorridors = 2 + Draw(3);
-      }
+      d->m_crossCorridors = TRV_WarehouseDigger::DrawCrossCorridors(w, *GetRandom());
       d->m_doorChance = Draw(10001);
       return d;
     }

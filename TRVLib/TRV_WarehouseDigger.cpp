@@ -171,6 +171,15 @@ void TRV_WarehouseDigger::Dig(TRV_FieldFloor* floor) {
   }
 }
 
+int TRV_WarehouseDigger::DrawCrossCorridors(int width, TRV_Random& random) {
+  const auto draw = [&random](int range) { return random.Next() % range; };
+  if (width <= 6) return 0;
+  if (width <= 8) return draw(2) == 0 ? 1 : 0;
+  if (width <= 12) return 1 + (draw(2) == 0 ? 1 : 0);
+  if (width <= 15) return 2 + (draw(2) == 0 ? 1 : 0);
+  return 2 + draw(3);
+}
+
 void TRV_WarehouseDigger::BuildCrossCorridor(TRV_FieldFloor* floor, const TRV_GridPos& pos) {
   const TRV_Heading h = pos.m_heading;
   if (!IsHeading(h)) return;

@@ -18,6 +18,10 @@ class TRV_WarehouseDigger : public TRV_FieldDigger {
                  bool door);
   // A straight corridor from the position's cell in its heading to the edge of the floor.
   void BuildCrossCorridor(TRV_FieldFloor* floor, const TRV_GridPos& pos);
+  // The cross corridors beyond the start's and the goal's for a floor of the given width,
+  // drawn from random (one or two draws): none up to 6 columns, 0 or 1 up to 8, 1 or 2 up
+  // to 12, 2 or 3 up to 15, and 2 to 4 beyond.
+  static int DrawCrossCorridors(int width, TRV_Random& random);
 
   int m_startX = 0;  // the start's column (or row) always gets a cross corridor
   int m_startY = 0;

@@ -19,7 +19,7 @@ CGameView::CGameView() {
   m_sound.RegisterDefaultFactories();
 
   ZQV_LoadFailure failure = LoadNoGame;
-  if (!m_data.LoadBase(&failure)) {
+  if (!m_data.LoadBase(&failure) && !RebuildCurrentFloor(failure)) {
     if (failure != LoadNoGame) KeepFailedGame(failure);
     AfxShowMessageBox(nullptr, "新しくゲームを開始します", "初期化", MB_ICONINFORMATION);
     m_data.NewGame();

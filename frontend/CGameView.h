@@ -106,8 +106,9 @@ class CGameView : public CWnd {
   // shows nothing.
   static MazeLayout GetMazeLayout(const CRect& client, int displayMode);
   // Up to 6 hints of the followed number on the current floor; picks the number first
-  // when none is followed yet.
-  void DrawHintPanel(const CRect& panel, int fontFactor);
+  // when none is followed yet. The rows share the panel above textBottom, and the font of
+  // pointSize tenths is made smaller until every hint's text stays in its own row.
+  void DrawHintPanel(const CRect& panel, int pointSize, int textBottom);
   // The lantern and health bars at the left of the front view.
   void DrawMazeBars(const CRect& front);
   // The rows of m_saleLines, m_saleRowsPerPage to a page; fill non-zero blackens the client
@@ -198,6 +199,15 @@ class CGameView : public CWnd {
   // kept in a backup folder) a floor built afresh in its place, after telling the player,
   // with *replaced set. Null only when a damaged file could not be kept.
   TRV_FieldFloor* LoadFloorOrReplace(int index, TRV_RecordField** memory, bool* replaced);
+  // The afresh part of LoadFloorOrReplace, for floor index whose file is missing or (damaged)
+  // was refused: keeps a damaged file, builds the floor and tells the player. Null only
+  // when a damaged file could not be kept.
+  TRV_FieldFloor* ReplaceLostFloor(int index, bool damaged, TRV_RecordField** memory);
+  // After a start-up load that read the game file but lost its current floor (failure
+  // LoadMissingFloor or LoadDamagedFloor): that floor built afresh as the stairs do, the
+  // player on its up stairs, saved with the game; it is then m_data's walking floor. False,
+  // with nothing changed, for any other failure or when a damaged file could not be kept.
+  bool RebuildCurrentFloor(ZQV_LoadFailure failure);
   // SaveBase, together with floor index when it was built afresh (a replaced floor).
   int SaveBaseWith(TRV_FieldFloor* floor, TRV_RecordField* memory, int index, bool replaced);
   // After a start-up load that failed for failure (not LoadNoGame): moves the old game's
@@ -306,6 +316,12 @@ class CGameView : public CWnd {
  private:
   // The content object of the player's cell on the walking floor, or null.
   TRV_DLay* PlayerCell() const;
+  // The notice of the player's cell (and its colour), or null when the cell has none.
+  const char* CellNoticeText(COLORREF* colour) const;
+  int CellNoticePointSize(CDC& dc, const char* text, const CRect& rect);
+  // Where the lit copy of the cell notice begins at the bottom of rect; rect's bottom when
+  // no notice is drawn.
+  int CellNoticeTop(CDC& dc, const CRect& rect);
   void DrawCellNotice(CDC& dc, const CRect& rect);
 
   static int s_effectChannel;

@@ -182,15 +182,17 @@ void CGameView::DrawTown(const CRect& rect) {
   if (!picture) return;
 
   CDC& dc = *m_backDC;
-  const int w = rect.Width();
-  const int h = rect.Height();
   const int saved = dc.SaveDC();
   StretchOverClient(dc, *picture, rect);
+  // The picture covers the window; what stands on it keeps its 4:3 layout.
+  const CRect frame = TextFrame(rect);
+  const int w = frame.Width();
+  const int h = frame.Height();
 
   CFont questionFont;
   CString question;
   if (m_townFacility == TownAddFloor && question.LoadString(kAddFloorText)) {
-    CRect area = rect;
+    CRect area = frame;
     ScaleRectToWidth(&area, w - w / 20);
     questionFont.CreatePointFont(ScaleToRect(area, 1000), m_fontFace, &dc);
     dc.SelectObject(&questionFont);
@@ -198,13 +200,13 @@ void CGameView::DrawTown(const CRect& rect) {
   }
 
   if (m_townFacility == TownMenu && theOsVersionInfo.dwPlatformId == VER_PLATFORM_WIN32_NT) {
-    DrawTownLogos(*this, dc, rect);
+    DrawTownLogos(*this, dc, frame);
   }
 
   CFont titleFont;
   CFont menuFont;
   if (screen->title) {
-    CRect text = rect;
+    CRect text = frame;
     text.DeflateRect(w / 20, h / 24);
     titleFont.CreatePointFont(ScaleToRect(text, 2450), m_fontFace, &dc);
     dc.SelectObject(&titleFont);
@@ -239,8 +241,8 @@ void CGameView::DrawRefinerArrival(const CRect& rect) {
   CDC& dc = *m_backDC;
   StretchOverClient(dc, *picture, rect);
   const int saved = dc.SaveDC();
-  CRect area = rect;
-  area.DeflateRect(rect.Width() / 20, rect.Height() / 20);
+  CRect area = TextFrame(rect);
+  area.DeflateRect(area.Width() / 20, area.Height() / 20);
   CFont font;
   font.CreatePointFont(ScaleToRect(area, 850), m_fontFace, &dc);
   dc.SelectObject(&font);
@@ -251,12 +253,12 @@ void CGameView::DrawRefinerArrival(const CRect& rect) {
 void CGameView::DrawDeath(const CRect& rect) {
   CDC& dc = *m_backDC;
   const int saved = dc.SaveDC();
+  CRect area = TextFrame(rect);
   CFont font;
-  font.CreatePointFont(ScaleToRect(rect, 5000), m_fontFace, &dc);
+  font.CreatePointFont(ScaleToRect(area, 5000), m_fontFace, &dc);
   dc.SelectObject(&font);
   dc.SetTextColor(kWhite);
   dc.SetBkMode(TRANSPARENT);
-  CRect area = rect;
   dc.DrawText("死亡", &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   dc.RestoreDC(saved);
 }

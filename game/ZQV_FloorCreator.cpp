@@ -138,17 +138,7 @@ std::unique_ptr<TRV_FieldDigger> MakeWarehouseDigger(const ZQV_FloorCreator& c) 
   const int* row = kRows[WeightedRandomIndex(kPresetWeights, n)];
   digger->m_minRoomSize = row[0];
   digger->m_maxRoomSize = row[1];
-  if (w <= 6) {
-    digger->m_crossCorridors = 0;
-  } else if (w <= 8) {
-    digger->m_crossCorridors = Coin() ? 1 : 0;
-  } else if (w <= 12) {
-    digger->m_crossCorridors = 1 + (Coin() ? 1 : 0);
-  } else if (w <= 15) {
-    digger->m_crossCorridors = 2 + (Coin() ? 1 : 0);
-  } else {
-    digger->m_crossCorridors = 2 + Draw(3);
-  }
+  digger->m_crossCorridors = TRV_WarehouseDigger::DrawCrossCorridors(w, theRandom);
   if (c.m_variety > 0) {
     const int first = Draw(5001);
     digger->m_doorChance = first + Draw(5001);

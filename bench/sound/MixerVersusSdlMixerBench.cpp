@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -28,7 +29,10 @@ constexpr auto kStretch = std::chrono::milliseconds(250);
 
 std::string Asset(const char* name) { return std::string(GRAVELORN_SOURCE_DIR) + "/assets/" + name; }
 
-std::string OutputFile() { return "/tmp/gravelorn_mixer_bench_" + std::to_string(getpid()) + ".raw"; }
+std::string OutputFile() {
+  return (std::filesystem::temp_directory_path() / ("gravelorn_mixer_bench_" + std::to_string(getpid()) + ".raw"))
+      .string();
+}
 
 // The disk driver writes to our file with no pacing delay.
 void UseDiskDriver() {

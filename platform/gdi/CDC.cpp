@@ -471,6 +471,22 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, in
   return TRUE;
 }
 
+BOOL CDC::StretchMasked(int x, int y, int width, int height, CDC* memory, CBitmap* mask, CBitmap* image) {
+  if (!memory || !mask || !image || !mask->Image() || !image->Image()) return FALSE;
+  if (width <= 0 || height <= 0) return TRUE;
+  if (auto raster = Raster(); raster && raster->MaskedStretch(QRect(x, y, width, height), *mask->Image(), *image->Image())) {
+    return TRUE;
+  }
+  BOOL done = TRUE;
+  for (auto [bitmap, rop] : {std::pair{mask, DWORD{SRCPAINT}}, std::pair{image, DWORD{SRCAND}}}) {
+    CBitmap* old = memory->SelectObject(bitmap);
+    const QImage& source = *bitmap->Image();
+    done = StretchBlt(x, y, width, height, memory, 0, 0, source.width(), source.height(), rop) && done;
+    if (old) memory->SelectObject(old);
+  }
+  return done;
+}
+
 COLORREF CDC::GetPixel(int x, int y) const {
   const QImage* s = Surface();
   if (!s || !s->valid(x, y)) return CLR_INVALID;

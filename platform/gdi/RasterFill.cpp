@@ -150,3 +150,67 @@ void RasterFill::Blit(const QRect& target, const QImage& source, QPoint sourceTo
     }
   }
 }
+
+namespace {
+
+// The raster engine fetches a transformed source in runs of this many pixels, each run's
+// first sample computed afresh and the others stepped in 16.16 fixed point.
+constexpr int kFetchRun = 2048;
+
+// The engine's inverse of "move to the target's corner, then scale by target/source",
+// nudged by 1/65536 of a pixel as its span setup does: source = scale * device + offset.
+struct Axis {
+  double scale, offset;
+  Axis(int targetStart, int targetSize, int sourceSize) {
+    const double forward = double(targetSize) / double(sourceSize);
+    const double shift = (1.0 / 65536) * forward + double(targetStart);
+    scale = 1. / forward;
+    offset = -shift * scale;
+  }
+  // 16.16 source coordinate of the centre of device pixel p.
+  double At(int p) const { return (scale * (p + 0.5) + offset) * 65536; }
+};
+
+bool InFixedRange(double v) { return v > -2147483648.0 && v < 2147483647.0; }
+
+}  // namespace
+
+bool RasterFill::MaskedStretch(const QRect& target, const QImage& mask, const QImage& image) {
+  if (mask.size() != image.size() || mask.format() != QImage::Format_RGB32 ||
+      image.format() != QImage::Format_RGB32 || target.isEmpty() || mask.isNull())
+    return false;
+  const int sw = mask.width(), sh = mask.height();
+  const Axis ax(target.left(), target.width(), sw), ay(target.top(), target.height(), sh);
+  // The engine's fast path needs offsets below 1e4 and 16.16 values within int.
+  if (std::abs(ax.offset) >= 1e4 || std::abs(ay.offset) >= 1e4) return false;
+  if (!InFixedRange(ax.At(target.left())) || !InFixedRange(ax.At(target.right() + 1)) ||
+      !InFixedRange(ay.At(target.top())) || !InFixedRange(ay.At(target.bottom() + 1)))
+    return false;
+  const int step = static_cast<int>(ax.scale * 65536);
+  std::vector<int> columns;
+  int columnsFrom = 0, columnsTo = -1;
+  for (const QRect& r : m_clip) {
+    const QRect part = r.intersected(target);
+    if (part.isEmpty()) continue;
+    if (part.left() != columnsFrom || part.right() != columnsTo) {
+      columnsFrom = part.left();
+      columnsTo = part.right();
+      columns.resize(part.width());
+      for (int run = 0; run < part.width(); run += kFetchRun) {
+        int fx = static_cast<int>(ax.At(part.left() + run));
+        for (int i = run; i < std::min(part.width(), run + kFetchRun); ++i, fx += step)
+          columns[i] = std::clamp(fx >> 16, 0, sw - 1);
+      }
+    }
+    const int n = part.width();
+    const int* col = columns.data();
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+      const int sy = std::clamp(static_cast<int>(ay.At(y)) >> 16, 0, sh - 1);
+      const QRgb* m = reinterpret_cast<const QRgb*>(mask.constScanLine(sy));
+      const QRgb* im = reinterpret_cast<const QRgb*>(image.constScanLine(sy));
+      QRgb* to = reinterpret_cast<QRgb*>(m_surface.scanLine(y)) + part.left();
+      for (int i = 0; i < n; ++i) to[i] = (to[i] | m[col[i]]) & im[col[i]];
+    }
+  }
+  return true;
+}

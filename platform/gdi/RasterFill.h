@@ -72,6 +72,12 @@ class RasterFill {
   // coordinates): rop is SRCCOPY, SRCPAINT (OR) or SRCAND (AND). The source rectangle must
   // lie inside source, which must be another image of the same format.
   void Blit(const QRect& target, const QImage& source, QPoint sourceTopLeft, DWORD rop);
+  // mask OR'ed and then image AND'ed into target in one pass, each stretched to target by
+  // nearest neighbour exactly as the raster engine samples a scaled image: per row, from the
+  // start of each clipped run and again every kFetchRun pixels. mask and image must be images
+  // of this format and the same size. False, with nothing drawn, where that sampling would
+  // leave its fast arithmetic.
+  bool MaskedStretch(const QRect& target, const QImage& mask, const QImage& image);
 
  private:
   void Run(QRgb* row, int y, int x0, int x1, const Paint& paint) const;

@@ -1,6 +1,7 @@
 // Warehouse digger: bands followed by hand, cross corridors, and parameter clamps.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -95,6 +96,28 @@ TEST(WarehouseDigger, CrossCorridorCounts) {
     EXPECT_EQ(columns, r.wantColumns) << r.what;
     const auto faults = CheckWarehouse(*floor, r.startX, 0, r.goalX, 8);
     EXPECT_TRUE(faults.empty()) << r.what << ": " << Join(faults);
+  }
+}
+
+// The ladder by width that both the complex digger and the floor creator draw from: each
+// band's both ends, with the draw that picks its lower and its upper count.
+TEST(WarehouseDigger, CrossCorridorsByWidth) {
+  struct Row {
+    int width;
+    int draw;  // the first draw; the ladder takes it modulo 2 (modulo 3 for the widest band)
+    int want;
+    std::size_t draws;
+  };
+  const Row rows[] = {
+      {1, 0, 0, 0},  {6, 1, 0, 0},  {7, 0, 1, 1},  {7, 1, 0, 1},  {8, 3, 0, 1},
+      {9, 0, 2, 1},  {12, 1, 1, 1}, {13, 2, 3, 1}, {15, 5, 2, 1}, {16, 0, 2, 1},
+      {16, 4, 3, 1}, {40, 5, 4, 1},
+  };
+  for (const Row& r : rows) {
+    ScriptedRandom random{r.draw};
+    EXPECT_EQ(TRV_WarehouseDigger::DrawCrossCorridors(r.width, random), r.want)
+        << "width " << r.width << ", draw " << r.draw;
+    EXPECT_EQ(random.m_draws, r.draws) << "width " << r.width;
   }
 }
 

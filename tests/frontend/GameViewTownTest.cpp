@@ -14,11 +14,7 @@ using namespace screen_probes;
 class TownScreenTest : public ScreenTest {
  protected:
   void TearDown() override {
-    for (HENHMETAFILE* logo : {&theLogoMetafile, &theBrinmoorLogoMetafile}) {
-      if (*logo) DeleteEnhMetaFile(*logo);
-      *logo = nullptr;
-    }
-    theOsVersionInfo.dwPlatformId = 0;
+    ForgetTownLogos();
     ScreenTest::TearDown();
   }
 
@@ -281,7 +277,9 @@ TEST_F(TownScreenTest, DeathIsAWhiteWordInTheMiddle) {
     ASSERT_FALSE(word.IsRectEmpty()) << w;
     EXPECT_NEAR(word.left + word.right, w, 8) << w << ": centred across";
     EXPECT_NEAR(word.top + word.bottom, h, 0.1 * h) << w << ": centred down";
-    EXPECT_GT(word.Width(), w / 5) << w << ": two large glyphs, sized by the longer side";
+    const int frameWidth = std::min(w, 4 * h / 3);
+    EXPECT_GT(word.Width(), frameWidth / 5) << w << ": two large glyphs, sized by the 4:3 frame";
+    EXPECT_LT(word.Width(), frameWidth / 2) << w << ": not by the longer side";
     EXPECT_EQ(Pixel(screen, 0, 0), kBlack) << w;
   }
 }

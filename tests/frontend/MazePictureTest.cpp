@@ -1,12 +1,14 @@
 // The maze screen of a created floor in every display mode, pixel for pixel against pictures
 // kept under tests/fixtures/maze, made by the drawing code before its fast paths and caches.
-// Each picture is painted twice, so that what a first paint leaves cached must draw alike.
+// Each picture is painted twice, so that what a first paint leaves cached must draw alike;
+// every heading is painted against the reference paint (the fast paths off) of its screen.
 // GRAVELORN_WRITE_PICTURES=1 writes the pictures instead of comparing (only to remake them
 // after an intended change of the screen).
 #include <QImage>
 #include <QRect>
 #include <QString>
 #include <cstdlib>
+#include <cmath>
 #include <string>
 
 #include "BackBufferTestSupport.h"
@@ -90,6 +92,54 @@ TEST_F(MazePictureTest, EveryModeDrawsTheSamePixelsAsBefore) {
       const std::string difference = Difference(expected);
       EXPECT_EQ(difference, "") << row.name << ", " << pass;
       if (!difference.empty()) SaveShot(std::string("maze-") + row.name + "-got.png");
+    }
+  }
+}
+
+// Puts a sprite on each plain cell within reach of the player, cycling through the kinds
+// that have one, so that side sprites stand in every visible cell and overlap each other
+// and the edges of the views at every heading.
+void FillWithSprites(CGameView& view) {
+  const TRV_GridPos& player = view.m_data.m_position.m_gridPos;
+  int next = 0;
+  for (int y = 0; y < view.m_floor->GetHeight(); ++y) {
+    for (int x = 0; x < view.m_floor->GetWidth(); ++x) {
+      auto* cell = static_cast<TRV_DLay*>(view.m_floor->GetBlock(x, y)->m_lay);
+      if (std::abs(x - player.m_x) + std::abs(y - player.m_y) > 6 || cell->GetCellKind() != 0) continue;
+      cell->SetCellKind(5 + next++ % 7);
+    }
+  }
+}
+
+// Every heading in every display mode at each size above (and at 4K), in the scene of the
+// pictures and in one full of sprites: the paint with the fast paths and kept copies, first
+// and again, against the reference paint of the same screen.
+TEST_F(MazePictureTest, EveryHeadingDrawsAsTheReferencePaint) {
+  const CSize sizes[] = {{1024, 768}, {1920, 1080}, {800, 1000}, {3840, 2160}};
+  const TRV_Heading headings[] = {HeadingNorth, HeadingEast, HeadingSouth, HeadingWest};
+  CGameView& view = View();
+  ASSERT_TRUE(PutInCreatedMaze(view));
+  for (const char* scene : {"picture scene", "sprites everywhere"}) {
+    if (std::string(scene) == "sprites everywhere") FillWithSprites(view);
+    for (const CSize size : sizes) {
+      for (int mode = 0; mode <= 4; ++mode) {
+        for (const TRV_Heading heading : headings) {
+          view.m_data.m_position.m_gridPos.m_heading = heading;
+          const PictureRow row{static_cast<int>(size.cx), static_cast<int>(size.cy), mode, nullptr, ""};
+          const std::string name = "mode" + std::to_string(mode) + "-" + std::to_string(size.cx) + "x" +
+                                   std::to_string(size.cy) + "-heading" + std::to_string(heading);
+          view.m_backDC->SetFastPaths(false);
+          PaintRow(row);
+          const QImage expected = Image().copy();
+          view.m_backDC->SetFastPaths(true);
+          for (const char* pass : {"first paint", "second paint"}) {
+            PaintRow(row);
+            const std::string difference = Difference(expected);
+            EXPECT_EQ(difference, "") << scene << ", " << name << ", " << pass;
+            if (!difference.empty()) SaveShot("maze-" + name + "-got.png");
+          }
+        }
+      }
     }
   }
 }

@@ -1,5 +1,5 @@
 // The direct pixel writes against the QPainter paths they replace: random rectangles, fills,
-// polygons, lines and blits drawn on two device contexts, one with the fast paths switched
+// polygons, lines, blits and masked stretches drawn on two device contexts, one with the fast paths switched
 // off, must leave the same pixels, under no clip, a clip rectangle and an empty clip.
 #include <QImage>
 #include <random>
@@ -165,6 +165,44 @@ TEST_F(FastPathTest, BlitsMatchTheGeneralPath) {
     EXPECT_EQ(answers[0], answers[1]) << "case " << i;
     ASSERT_EQ(Difference(), "") << "case " << i << ": " << w << " x " << h << " at (" << x << "," << y
                                 << ") from (" << sx << "," << sy << ") rop " << rop;
+  }
+}
+
+// A picture and its mask stretched in one pass against their own two stretches, on the
+// small surface under every clip and on a wide one across more than one of the raster
+// engine's fetch runs of 2048 pixels.
+TEST_F(FastPathTest, MaskedStretchesMatchTheGeneralPath) {
+  QImage maskPicture(40, 30, QImage::Format_RGB32);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) maskPicture.setPixel(x, y, Pick(2) ? 0xFFFFFFFFu : 0xFF000000u);
+  CBitmap mask;
+  ASSERT_TRUE(mask.CreateFromImage(maskPicture));
+  CDC memory;
+  ASSERT_TRUE(memory.CreateCompatibleDC(nullptr));
+  for (int i = 0; i < 600; ++i) {
+    Clip(i % 3);
+    const int x = Coord(kWidth) - 40, y = Coord(kHeight) - 30, w = 1 + Pick(200), h = 1 + Pick(150);
+    for (CDC& dc : m_dc) dc.StretchMasked(x, y, w, h, &memory, &mask, &m_sourceBitmap);
+    ASSERT_EQ(Difference(), "") << "case " << i << ": " << w << " x " << h << " at (" << x << "," << y << ")";
+  }
+  const int wideWidth = 4500, wideHeight = 5;
+  CDC wide[2];
+  CBitmap wideBitmap[2];
+  for (int k = 0; k < 2; ++k) {
+    ASSERT_TRUE(wide[k].CreateCompatibleDC(nullptr));
+    ASSERT_TRUE(wideBitmap[k].CreateCompatibleBitmap(&wide[k], wideWidth, wideHeight));
+    wide[k].SelectObject(&wideBitmap[k]);
+  }
+  wide[1].SetFastPaths(false);
+  for (int i = 0; i < 40; ++i) {
+    const int x = -3000 + Pick(3100), y = -Pick(3), w = 2000 + Pick(5000), h = 1 + Pick(40);
+    const int clipLeft = Pick(300), clipRight = wideWidth - Pick(300);
+    for (CDC& dc : wide) {
+      dc.SelectClipRgn(nullptr);
+      if (i % 2) dc.IntersectClipRect(clipLeft, 0, clipRight, wideHeight);
+      dc.StretchMasked(x, y, w, h, &memory, &mask, &m_sourceBitmap);
+    }
+    ASSERT_TRUE(*wideBitmap[0].Image() == *wideBitmap[1].Image()) << "wide case " << i << ": " << w << " at " << x;
   }
 }
 
