@@ -13,7 +13,7 @@ packages=(
   libemf2svg-dev libemf-dev
   fonts-ipafont-gothic fontconfig
   sox vorbis-tools
-  xvfb xauth openbox xdotool
+  xvfb xauth openbox xdotool libxcb1-dev
 )
 
 missing=()
