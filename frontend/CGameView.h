@@ -1,6 +1,8 @@
 // CGameView: the one game window; it holds the game state and every piece of screen state.
 #pragma once
 
+#include <cstddef>
+
 #include "game/ZQV_Data.h"
 #include "game/ZQV_ItemArray.h"
 #include "platform/afx/CStringArray.h"
@@ -81,6 +83,10 @@ class CGameView : public CWnd {
   // first paint of a game saved in town finds it ready; called once, before the view is
   // made. The picture is handed over to the GUI thread when the town first shows it.
   static void PreloadTownPicture();
+  // The bytes the town's and the refiner's full-window pictures may keep between paints, and
+  // keep now.
+  static std::size_t ScreenPictureBudgetBytes();
+  static std::size_t HeldScreenPictureBytes();
   void DrawMaze(const CRect& rect);
   // Leaves no map cell clickable until a map draws the cells again.
   void ForgetMapCellRects();

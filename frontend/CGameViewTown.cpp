@@ -2,8 +2,9 @@
 #include <QImage>
 #include <QString>
 #include <algorithm>
+#include <cstddef>
 #include <future>
-#include <map>
+#include <list>
 
 #include "TRVLib/TRV_WalkAppear.h"
 #include "frontend/CGameApp.h"
@@ -48,14 +49,38 @@ std::future<QImage>& TownPicturePreload() {
   return preload;
 }
 
-// The full-window pictures, loaded on first use and kept for the process; null while the
-// resource cannot be loaded, which is tried again at the next call.
+// The full-window pictures (1024 x 768 each), kept while they fit in this many bytes.
+constexpr std::size_t kPictureBudgetBytes = 12u << 20;
+
+// Used most recently first.
+std::list<std::pair<UINT, CBitmap>>& KeptPictures() {
+  static std::list<std::pair<UINT, CBitmap>> pictures;
+  return pictures;
+}
+
+std::size_t PictureBytes(CBitmap& picture) {
+  const QImage* image = picture.GetSafeHandle() ? picture.Image() : nullptr;
+  return image ? static_cast<std::size_t>(image->sizeInBytes()) : 0;
+}
+
+// A full-window picture, loaded on first use and kept while the kept ones fit in
+// kPictureBudgetBytes, the one used longest ago going first (one loaded again has the same
+// pixels); null while the resource cannot be loaded, which is tried again at the next call.
+// The picture returned stays until the next call.
 CBitmap* ScreenPicture(UINT id) {
-  static std::map<UINT, CBitmap> pictures;
-  CBitmap& picture = pictures[id];
+  auto& pictures = KeptPictures();
+  const auto kept = std::find_if(pictures.begin(), pictures.end(), [id](const auto& p) { return p.first == id; });
+  if (kept == pictures.end()) pictures.emplace_front().first = id;
+  else pictures.splice(pictures.begin(), pictures, kept);
+  CBitmap& picture = pictures.front().second;
   std::future<QImage>& preload = TownPicturePreload();
   if (id == kTownMenuBitmap && preload.valid()) picture.CreateFromImage(preload.get());
   if (!picture.GetSafeHandle() && !picture.LoadBitmap(id)) return nullptr;
+  std::size_t held = CGameView::HeldScreenPictureBytes();
+  while (held > kPictureBudgetBytes && pictures.size() > 1) {
+    held -= PictureBytes(pictures.back().second);
+    pictures.pop_back();
+  }
   return &picture;
 }
 
@@ -131,6 +156,14 @@ void DrawTownLogos(CGameView& view, CDC& dc, const CRect& rect) {
 }
 
 }  // namespace
+
+std::size_t CGameView::ScreenPictureBudgetBytes() { return kPictureBudgetBytes; }
+
+std::size_t CGameView::HeldScreenPictureBytes() {
+  std::size_t held = 0;
+  for (auto& [id, bitmap] : KeptPictures()) held += PictureBytes(bitmap);
+  return held;
+}
 
 void CGameView::PreloadTownPicture() {
   std::future<QImage>& preload = TownPicturePreload();

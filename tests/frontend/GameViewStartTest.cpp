@@ -2,6 +2,7 @@
 // start-up music, and a view that goes while a modeless dialog is still open.
 #include "GameViewTestSupport.h"
 #include "frontend/CMainFrame.h"
+#include "game/ZQV_SaveSet.h"
 #include "platform/wnd/CDialog.h"
 
 #include <algorithm>
@@ -175,6 +176,9 @@ TEST_F(GameViewTest, AStartThatCannotLoadKeepsWhatFailedAndPlaysOnWhatItCan) {
       ASSERT_EQ(first.m_data.SaveBase(), 1) << row.what;
       m_view.reset();
     }
+    // Damage found by a later start: the save journal, which would write the files again,
+    // was settled by the start before it.
+    ASSERT_TRUE(ZQV_SaveSet::RecoverInterruptedSave());
     std::map<std::string, Bytes> saved;
     for (const std::string& file : {game, floor1, floor2}) saved[file] = ReadBytes(file);
     row.damage();

@@ -1,5 +1,7 @@
 // The town screen and its facilities, the logos, the refiner's arrival and settlement tables
 // and the death screen, probed by pixels at hand-worked positions.
+#include <map>
+
 #include "ScreenProbes.h"
 #include "frontend/CGameApp.h"
 #include "res/Resources.h"
@@ -68,6 +70,22 @@ TEST_F(TownScreenTest, EachFacilityStretchesItsPictureOverTheWholeWindow) {
     // Probes clear of any text: the corners and the bottom strip under the text rectangle.
     for (auto [x, y] : {std::pair{0, 0}, {799, 0}, {0, 599}, {799, 599}, {400, 599}, {200, 590}, {600, 580}}) {
       EXPECT_TRUE(ShowsPicture(screen, picture, x, y)) << row.what << " at " << x << ", " << y;
+    }
+  }
+}
+
+// Every picture shown in turn, twice: the kept ones stay within their bytes, and a picture
+// dropped and loaded again paints the same screen.
+TEST_F(TownScreenTest, KeptPicturesStayWithinTheirBytesAndRepaintTheSame) {
+  std::map<int, QImage> first;
+  for (int round = 0; round < 2; ++round) {
+    for (int facility = 0; facility <= 7; ++facility) {
+      View().m_townFacility = facility;
+      const QImage screen = Paint().copy();
+      EXPECT_LE(CGameView::HeldScreenPictureBytes(), CGameView::ScreenPictureBudgetBytes()) << facility;
+      EXPECT_GT(CGameView::HeldScreenPictureBytes(), 0u) << facility;
+      if (round == 0) first[facility] = screen;
+      else EXPECT_TRUE(screen == first[facility]) << "facility " << facility << " painted differently";
     }
   }
 }
