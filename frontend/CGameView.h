@@ -1,6 +1,8 @@
 // CGameView: the one game window; it holds the game state and every piece of screen state.
 #pragma once
 
+#include <cstddef>
+
 #include "game/ZQV_Data.h"
 #include "game/ZQV_ItemArray.h"
 #include "platform/afx/CStringArray.h"
@@ -81,6 +83,10 @@ class CGameView : public CWnd {
   // first paint of a game saved in town finds it ready; called once, before the view is
   // made. The picture is handed over to the GUI thread when the town first shows it.
   static void PreloadTownPicture();
+  // The bytes the town's and the refiner's full-window pictures may keep between paints, and
+  // keep now.
+  static std::size_t ScreenPictureBudgetBytes();
+  static std::size_t HeldScreenPictureBytes();
   void DrawMaze(const CRect& rect);
   // Leaves no map cell clickable until a map draws the cells again.
   void ForgetMapCellRects();
@@ -100,8 +106,9 @@ class CGameView : public CWnd {
   // shows nothing.
   static MazeLayout GetMazeLayout(const CRect& client, int displayMode);
   // Up to 6 hints of the followed number on the current floor; picks the number first
-  // when none is followed yet.
-  void DrawHintPanel(const CRect& panel, int fontFactor);
+  // when none is followed yet. The rows share the panel above textBottom, and the font of
+  // pointSize tenths is made smaller until every hint's text stays in its own row.
+  void DrawHintPanel(const CRect& panel, int pointSize, int textBottom);
   // The lantern and health bars at the left of the front view.
   void DrawMazeBars(const CRect& front);
   // The rows of m_saleLines, m_saleRowsPerPage to a page; fill non-zero blackens the client
@@ -309,6 +316,12 @@ class CGameView : public CWnd {
  private:
   // The content object of the player's cell on the walking floor, or null.
   TRV_DLay* PlayerCell() const;
+  // The notice of the player's cell (and its colour), or null when the cell has none.
+  const char* CellNoticeText(COLORREF* colour) const;
+  int CellNoticePointSize(CDC& dc, const char* text, const CRect& rect);
+  // Where the lit copy of the cell notice begins at the bottom of rect; rect's bottom when
+  // no notice is drawn.
+  int CellNoticeTop(CDC& dc, const CRect& rect);
   void DrawCellNotice(CDC& dc, const CRect& rect);
 
   static int s_effectChannel;

@@ -164,7 +164,12 @@ int ZQV_Data::ReadGameFile(CFile* pFile) {
 int ZQV_Data::LoadBase(ZQV_LoadFailure* pFailure) {
   ZQV_LoadFailure ignored;
   ZQV_LoadFailure& failure = pFailure ? *pFailure : ignored;
-  ZQV_SaveSet::RecoverInterruptedSave();
+  if (!ZQV_SaveSet::RecoverInterruptedSave()) {
+    // A save that cannot be finished exactly leaves files of two saves, or unchecked ones.
+    failure = LoadDamagedGame;
+    ReportDamaged();
+    return 0;
+  }
   {
     CFile file;
     if (!file.Open("data\\base.dat", CFile::modeRead | CFile::shareDenyNone)) {

@@ -11,6 +11,7 @@
 #include "game/ZQV_Data.h"
 #include "game/ZQV_Enemy.h"
 #include "game/ZQV_MonsterKind.h"
+#include "game/ZQV_SaveSet.h"
 #include "platform/afx/CException.h"
 
 namespace {
@@ -76,6 +77,9 @@ class SaveDamageTest : public SaveFolderTest {
     ZQV_Data d;
     MakeGame(d);
     EXPECT_EQ(d.SaveBase(), 1);
+    // The save journal, settled as the next start settles it, no longer stands in for the
+    // files: what the tests below do to them is all the next load sees.
+    EXPECT_TRUE(ZQV_SaveSet::RecoverInterruptedSave());
     return ReadBytes("data/base.dat");
   }
   Bytes ValidFloorFile() {
@@ -84,6 +88,7 @@ class SaveDamageTest : public SaveFolderTest {
     auto floor = MakeFloor();
     auto map = MakeMap(3, 2);
     EXPECT_EQ(d.SaveFloor(floor.get(), map.get(), 0), 1);
+    EXPECT_TRUE(ZQV_SaveSet::RecoverInterruptedSave());
     return ReadBytes("data/0/1.dat");
   }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GdiTestSupport.h"
+#include "platform/gdi/TextInk.h"
 
 namespace {
 
@@ -238,6 +239,36 @@ TEST_F(FastPathTest, TextMatchesTheGeneralPath) {
     ASSERT_EQ(Difference(), "") << "case " << i << ": \"" << text << "\" format " << format << " in (" << box.left
                                 << "," << box.top << "," << box.right << "," << box.bottom << ")";
   }
+}
+
+// Texts that keep changing fill the kept ink up to its byte bound and no further; the lines
+// drawn after it was emptied still match the general path.
+TEST_F(FastPathTest, KeptInkStaysWithinItsByteBound) {
+  CFont font;
+  font.CreateFont(-30, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "ＭＳ ゴシック");
+  for (CDC& dc : m_dc) {
+    dc.SelectClipRgn(nullptr);
+    dc.SelectObject(&font);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(RGB(255, 255, 255));
+  }
+  int emptiedAt = -1;
+  std::size_t held = TextInk::HeldLineBytes();
+  for (int i = 0; i < 20000 && (emptiedAt < 0 || i < emptiedAt + 20); ++i) {
+    const std::string text = std::to_string(i) + "番目の埋蔵品は、この位置にあるらしい。";
+    for (int request = 0; request < 2; ++request) {  // the second one renders the line apart
+      for (CDC& dc : m_dc) {
+        RECT r{-(i % 40) * 12, 0, kWidth, kHeight};
+        dc.DrawText(text.c_str(), &r, DT_SINGLELINE | DT_NOCLIP);
+      }
+    }
+    const std::size_t now = TextInk::HeldLineBytes();
+    ASSERT_LE(now, TextInk::LineBudgetBytes()) << "line " << i;
+    if (now < held && emptiedAt < 0) emptiedAt = i;
+    held = now;
+    ASSERT_EQ(Difference(), "") << "line " << i;
+  }
+  EXPECT_GE(emptiedAt, 0) << "the store never reached its bound";
 }
 
 }  // namespace
