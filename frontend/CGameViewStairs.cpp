@@ -11,6 +11,7 @@
 #include "game/TRV_DLay.h"
 #include "game/TRV_RecordField.h"
 #include "game/ZQV_SaveSet.h"
+#include "platform/afx/CFile.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TRV_FieldFloor* CGameView::ReplaceLostFloor(int index, bool damaged, TRV_RecordF
     text.Format("地下%lld階のデータが見つからないため、この階を新しく作り直しました。", shown);
   } else {
     text.Format("地下%lld階のデータが壊れていたため、この階を新しく作り直しました。\n壊れたデータは %s に保管しました。",
-                shown, kept.GetString());
+                shown, CFile::OsPath(kept).GetString());
   }
   MessageBox(text, "読込失敗", MB_ICONEXCLAMATION);
   return floor;

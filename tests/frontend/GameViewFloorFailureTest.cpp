@@ -144,7 +144,7 @@ TEST_F(FloorFailureTest, ADamagedNextFloorOnTheStairsIsKeptAndBuiltAfresh) {
   }();
   StandOn(1, CellDownStairs);
   view.GoDownstairs();
-  EXPECT_EQ(BoxTexts(), (std::vector<CString>{"データが壊れています", RebuiltText(2, "data\\backup1\\0\\3.dat")}));
+  EXPECT_EQ(BoxTexts(), (std::vector<CString>{"データが壊れています", RebuiltText(2, "data/backup1/0/3.dat")}));
   ASSERT_EQ(view.m_data.m_currentFloor, 2) << "down on the floor built afresh";
   EXPECT_EQ(KindHere(), CellUpStairs);
   EXPECT_EQ(ReadBytes("data/backup1/0/3.dat"), damagedBefore) << "the damaged file, kept as it was";
@@ -162,7 +162,7 @@ TEST_F(FloorFailureTest, ADamagedNextFloorOnTheStairsIsKeptAndBuiltAfresh) {
   ASSERT_TRUE(Find(CellUpStairs));
   m_boxes->Clear();
   view.GoUpstairs();
-  EXPECT_EQ(BoxTexts(), (std::vector<CString>{"データが壊れています", RebuiltText(1, "data\\backup2\\0\\2.dat")}));
+  EXPECT_EQ(BoxTexts(), (std::vector<CString>{"データが壊れています", RebuiltText(1, "data/backup2/0/2.dat")}));
   ASSERT_EQ(view.m_data.m_currentFloor, 1);
   EXPECT_EQ(KindHere(), CellDownStairs) << "above the deepest floor, the way down";
   EXPECT_FALSE(Find(CellRefiner));
@@ -189,7 +189,7 @@ TEST_F(FloorFailureTest, ADamagedDeepestFloorInAddFloorIsKeptAndTheNewFloorFollo
   AddFloorsDownTo(1);
   Damage(1);
   view.CreateNextFloor();
-  EXPECT_EQ(BoxTexts(), (std::vector<CString>{"データが壊れています", RebuiltText(1, "data\\backup1\\0\\2.dat")}));
+  EXPECT_EQ(BoxTexts(), (std::vector<CString>{"データが壊れています", RebuiltText(1, "data/backup1/0/2.dat")}));
   EXPECT_EQ(view.m_data.m_deepestFloor, 2) << "the floor is added all the same";
   EXPECT_TRUE(std::filesystem::exists("data/backup1/0/2.dat"));
   StandOn(1, CellDownStairs);  // the floor built afresh, its refiner now the way down
@@ -210,7 +210,7 @@ TEST_F(FloorFailureTest, ADamagedDeepestFloorAtTheRefinerIsKeptAndTheFloorStillS
   Damage(1);
   BuyAtTheRefiner();
   EXPECT_EQ(BoxTexts(), (std::vector<CString>{"前回の戦利品はありません。", "データが壊れています",
-                                              RebuiltText(1, "data\\backup1\\0\\2.dat"),
+                                              RebuiltText(1, "data/backup1/0/2.dat"),
                                               "足元に下への階段を設置しました。"}));
   EXPECT_EQ(view.m_data.m_deepestFloor, 2);
   ZQV_Data saved;
@@ -233,10 +233,10 @@ TEST_F(FloorFailureTest, EnteringTheMazeOntoALostFloorBuildsItAfreshAndGoesIn) {
     int kind;  // the cell the player lands on
   };
   const Row rows[] = {
-      {"a damaged first floor", 0, false, {"データが壊れています", RebuiltText(0, "data\\backup1\\0\\1.dat")}, CellUpStairs},
+      {"a damaged first floor", 0, false, {"データが壊れています", RebuiltText(0, "data/backup1/0/1.dat")}, CellUpStairs},
       {"a missing first floor", 0, true, {"地下1階のデータが見つからないため、この階を新しく作り直しました。"}, CellUpStairs},
       {"a damaged floor entered at its return point", 1, false,
-       {"データが壊れています", RebuiltText(1, "data\\backup1\\0\\2.dat")}, CellReturnPoint},
+       {"データが壊れています", RebuiltText(1, "data/backup1/0/2.dat")}, CellReturnPoint},
   };
   for (const Row& row : rows) {
     m_view.reset();

@@ -123,13 +123,13 @@ TEST_F(GameViewTest, AStartThatCannotLoadKeepsWhatFailedAndPlaysOnWhatItCan) {
   };
   const std::vector<Row> rows = {
       {"a game file with a wrong start marker", 0, [&] { wrongStart(game); },
-       {"データが壊れています", "以前のゲームのデータは data\\backup1 に保管しました。", "新しくゲームを開始します"},
+       {"データが壊れています", "以前のゲームのデータは data/backup1 に保管しました。", "新しくゲームを開始します"},
        TownFloor,
        {{"data/backup1/base.dat", "damaged"}, {"data/backup1/0/1.dat", floor1}, {"data/backup1/0/2.dat", floor2}},
        false, false},
       {"a game file whose current floor lies beyond its deepest", 0,
        [] { PutIntAt("data/base.dat", kCurrentFloorAt, 1999999999); },
-       {"データが壊れています", "以前のゲームのデータは data\\backup1 に保管しました。", "新しくゲームを開始します"},
+       {"データが壊れています", "以前のゲームのデータは data/backup1 に保管しました。", "新しくゲームを開始します"},
        TownFloor,
        {{"data/backup1/base.dat", "damaged"}, {"data/backup1/0/1.dat", floor1}, {"data/backup1/0/2.dat", floor2}},
        false, false},
@@ -142,19 +142,19 @@ TEST_F(GameViewTest, AStartThatCannotLoadKeepsWhatFailedAndPlaysOnWhatItCan) {
        {{floor1, floor1}, {floor2, floor2}}, true, false},
       {"a damaged current floor", 0, [&] { wrongStart(floor1); },
        {"データが壊れています",
-        "地下1階のデータが壊れていたため、この階を新しく作り直しました。\n壊れたデータは data\\backup1\\0\\1.dat "
+        "地下1階のデータが壊れていたため、この階を新しく作り直しました。\n壊れたデータは data/backup1/0/1.dat "
         "に保管しました。"},
        0, {{"data/backup1/0/1.dat", "damaged"}, {floor2, floor2}}, false, false},
       {"a current floor of another game", 0, [&] { PutIntAt(floor1.c_str(), 17, 12345); },
        {"データが壊れています",
-        "地下1階のデータが壊れていたため、この階を新しく作り直しました。\n壊れたデータは data\\backup1\\0\\1.dat "
+        "地下1階のデータが壊れていたため、この階を新しく作り直しました。\n壊れたデータは data/backup1/0/1.dat "
         "に保管しました。"},
        0, {{"data/backup1/0/1.dat", "damaged"}, {floor2, floor2}}, false, false},
       {"a missing current floor", 0, [&] { std::filesystem::remove(floor1); },
        {"地下1階のデータが見つからないため、この階を新しく作り直しました。"}, 0, {{floor2, floor2}}, false, false},
       {"a damaged current floor that is the deepest", 1, [&] { wrongStart(floor2); },
        {"データが壊れています",
-        "地下2階のデータが壊れていたため、この階を新しく作り直しました。\n壊れたデータは data\\backup1\\0\\2.dat "
+        "地下2階のデータが壊れていたため、この階を新しく作り直しました。\n壊れたデータは data/backup1/0/2.dat "
         "に保管しました。"},
        1, {{"data/backup1/0/2.dat", "damaged"}, {floor1, floor1}}, true, true},
   };

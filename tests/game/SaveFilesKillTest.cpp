@@ -77,13 +77,14 @@ LONGLONG LoadedSave(const std::string& where) {
 // Files that only an interrupted save leaves in the folder data.
 bool SaveWasInterrupted() {
   for (const auto& entry : std::filesystem::recursive_directory_iterator("data")) {
-    const std::string name = entry.path().filename().string();
-    if (name.find(".tmp-") != std::string::npos || name == "saving.jnl") return true;
+    if (entry.path().filename().string().find(".tmp-") != std::string::npos) return true;
   }
   return false;
 }
 
-bool FolderIsClean() { return !SaveWasInterrupted(); }
+// A save that finished leaves its journal, as the durable copy of its files, until the
+// next start has settled them.
+bool FolderIsClean() { return !SaveWasInterrupted() && !std::filesystem::exists("data/saving.jnl"); }
 
 class SaveKillTest : public SaveFolderTest {
  protected:

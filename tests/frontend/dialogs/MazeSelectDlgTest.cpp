@@ -285,6 +285,7 @@ TEST_F(MazeSelectDlgTest, ScreenshotWithQtPeers) {
   ASSERT_EQ(dlg.DoModal(), IDOK);
   ASSERT_FALSE(shot.isNull());
   EXPECT_EQ(shot.width(), 600);
+  EXPECT_EQ(shot.height(), 326 + 12) << "ends 12 below the buttons, as it begins 12 from the left";
   const QString path = QStringLiteral(GRAVELORN_BINARY_DIR "/maze_select_dialog.png");
   EXPECT_TRUE(shot.save(path)) << path.toStdString();
 }

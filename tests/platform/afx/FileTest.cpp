@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -264,10 +266,31 @@ TEST_F(FileTest, ADamagedJournalWritesNothing) {
     ar.Close();
     renames.assign(file.GetData().begin(), file.GetData().end());
   }
+  // A journal checked as a good one is, but naming a file outside the working folder.
+  const auto naming = [](const char* target) {
+    CMemFile file;
+    {
+      CArchive ar(&file, CArchive::store);
+      ar << CString("Saves of ZQV");
+      ar.WriteCount(1);
+      const std::string text = "new outside";
+      ar << CString(target) << static_cast<DWORD>(text.size())
+         << static_cast<DWORD>(crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size())));
+      ar.Write(text.data(), static_cast<UINT>(text.size()));
+      ar.Close();
+    }
+    std::string bytes(file.GetData().begin(), file.GetData().end());
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size()));
+    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>(crc >> shift));
+    return bytes;
+  };
+  Put("outside", "kept");
   struct Row {
     const char* what;
     std::string journal;
   } rows[] = {
+      {"a target above the working folder", naming("..\\outside")},
+      {"an absolute target", naming(std::filesystem::absolute("outside").string().c_str())},
       {"cut short", whole.substr(0, whole.size() / 2)},
       {"its own check lost", whole.substr(0, whole.size() - 1)},
       {"a file's byte changed", whole.substr(0, bytesAt) + "N" + whole.substr(bytesAt + 1)},
@@ -282,6 +305,7 @@ TEST_F(FileTest, ADamagedJournalWritesNothing) {
     EXPECT_EQ(Contents("data/base.dat"), "old game") << row.what;
     EXPECT_EQ(Contents("data/base.dat.tmp-7"), "new game") << row.what;
     EXPECT_EQ(Contents("data/saving.jnl"), row.journal) << row.what << ": the journal stays";
+    EXPECT_EQ(Contents("outside"), "kept") << row.what;
   }
 }
 
