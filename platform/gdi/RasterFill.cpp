@@ -279,15 +279,20 @@ bool RasterFill::MaskedStretch(const QRect& target, const QImage& mask, const QI
 
 void RasterFill::StretchRow(const QRgb* mask, const QRgb* image, int from, const std::vector<int>& first) {
   constexpr QRgb kWhite = 0xFFFFFFFFu, kBlack = 0xFF000000u;
-  for (int k = 0; k + 1 < static_cast<int>(first.size()); ++k) {
-    if (first[k] == first[k + 1]) continue;  // a source column that no target column samples
+  const int n = first.back();
+  // Only the sampled source columns, each with the target columns it covers.
+  int k = 0;
+  for (int i = 0; i < n;) {
+    while (first[k + 1] <= i) ++k;
+    const int end = first[k + 1];
     const QRgb m = mask[from + k], p = image[from + k];
     // A white mask whitens the pixel and the picture then replaces it; a black mask under a
     // white picture leaves it as it is (its alpha is already opaque).
     const MaskedRun::Kind kind = m == kWhite ? MaskedRun::Picture
                                  : m == kBlack && p == kWhite ? MaskedRun::Keep
                                                               : MaskedRun::Both;
-    if (!m_runs.empty() && m_runs.back().kind == kind) m_runs.back().to = first[k + 1];
-    else m_runs.push_back(MaskedRun{kind, first[k], first[k + 1]});
+    if (!m_runs.empty() && m_runs.back().kind == kind) m_runs.back().to = end;
+    else m_runs.push_back(MaskedRun{kind, i, end});
+    i = end;
   }
 }
