@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cwchar>
+#include <map>
+#include <utility>
 
 bool HatchPixel(int hatch, int u, int v) {
   switch (hatch) {
@@ -259,7 +261,7 @@ bool RasterFill::MaskedStretch(const QRect& target, const QImage& mask, const QI
         rowOf = sy;
         model = nullptr;
         m_runs.clear();
-        if (ordered) StretchRow(m, im, col[0], first);
+        if (ordered) StretchRow(mask, image, sy, col[0], first);
         else m_runs.push_back(MaskedRun{MaskedRun::Both, 0, n});
       }
       QRgb* to = Row(y) + part.left();
@@ -277,22 +279,54 @@ bool RasterFill::MaskedStretch(const QRect& target, const QImage& mask, const QI
   return true;
 }
 
-void RasterFill::StretchRow(const QRgb* mask, const QRgb* image, int from, const std::vector<int>& first) {
+namespace {
+
+// What a masked stretch does where a source pixel lands, by the pair's pixels.
+enum class MaskedKind { Keep, Picture, Both };
+
+struct SourceRun {
+  MaskedKind kind;
+  int from, to;  // source columns
+};
+
+// The runs of each source row of a mask and picture pair, kept by the pair's cache keys
+// (which change when either is written); at most kKeptPairs pairs, all dropped beyond.
+// GUI thread only, as every drawing is.
+const std::vector<std::vector<SourceRun>>& SourceRunsOf(const QImage& mask, const QImage& image) {
+  constexpr size_t kKeptPairs = 256;
+  static std::map<std::pair<qint64, qint64>, std::vector<std::vector<SourceRun>>> kept;
+  const auto key = std::make_pair(mask.cacheKey(), image.cacheKey());
+  if (auto it = kept.find(key); it != kept.end()) return it->second;
+  if (kept.size() >= kKeptPairs) kept.clear();
   constexpr QRgb kWhite = 0xFFFFFFFFu, kBlack = 0xFF000000u;
-  const int n = first.back();
-  // Only the sampled source columns, each with the target columns it covers.
-  int k = 0;
-  for (int i = 0; i < n;) {
-    while (first[k + 1] <= i) ++k;
-    const int end = first[k + 1];
-    const QRgb m = mask[from + k], p = image[from + k];
-    // A white mask whitens the pixel and the picture then replaces it; a black mask under a
-    // white picture leaves it as it is (its alpha is already opaque).
-    const MaskedRun::Kind kind = m == kWhite ? MaskedRun::Picture
-                                 : m == kBlack && p == kWhite ? MaskedRun::Keep
-                                                              : MaskedRun::Both;
+  std::vector<std::vector<SourceRun>> rows(mask.height());
+  for (int y = 0; y < mask.height(); ++y) {
+    const auto* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+    const auto* p = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < mask.width(); ++x) {
+      // A white mask whitens the pixel and the picture then replaces it; a black mask under
+      // a white picture leaves it as it is (its alpha is already opaque).
+      const MaskedKind kind = m[x] == kWhite                      ? MaskedKind::Picture
+                              : m[x] == kBlack && p[x] == kWhite ? MaskedKind::Keep
+                                                                 : MaskedKind::Both;
+      if (!rows[y].empty() && rows[y].back().kind == kind) ++rows[y].back().to;
+      else rows[y].push_back(SourceRun{kind, x, x + 1});
+    }
+  }
+  return kept.emplace(key, std::move(rows)).first->second;
+}
+
+}  // namespace
+
+void RasterFill::StretchRow(const QImage& mask, const QImage& image, int sy, int from, const std::vector<int>& first) {
+  const int last = from + static_cast<int>(first.size()) - 2;  // the last sampled source column
+  for (const SourceRun& run : SourceRunsOf(mask, image)[sy]) {
+    const int a = std::max(run.from, from), b = std::min(run.to, last + 1);
+    if (a >= b) continue;
+    const int begin = first[a - from], end = first[b - from];
+    if (begin >= end) continue;
+    const auto kind = static_cast<MaskedRun::Kind>(run.kind);
     if (!m_runs.empty() && m_runs.back().kind == kind) m_runs.back().to = end;
-    else m_runs.push_back(MaskedRun{kind, i, end});
-    i = end;
+    else m_runs.push_back(MaskedRun{kind, begin, end});
   }
 }

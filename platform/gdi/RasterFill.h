@@ -83,9 +83,9 @@ class RasterFill {
   void Run(QRgb* row, int y, int x0, int x1, const Paint& paint) const;
   // Row y of the surface, whose pixels are taken for writing on the first call.
   QRgb* Row(int y);
-  // The runs of one source row of a masked stretch, as target column ranges: source column
-  // from + k covers target columns first[k] to first[k + 1].
-  void StretchRow(const QRgb* mask, const QRgb* image, int from, const std::vector<int>& first);
+  // Appends to m_runs the runs of source row sy of a masked stretch as target column ranges:
+  // source column from + k covers target columns first[k] to first[k + 1].
+  void StretchRow(const QImage& mask, const QImage& image, int sy, int from, const std::vector<int>& first);
 
   struct MaskedRun {
     enum Kind { Keep, Picture, Both } kind;
