@@ -10,6 +10,7 @@
 #include "game/SavedGameBackup.h"
 #include "game/TRV_DLay.h"
 #include "game/TRV_RecordField.h"
+#include "platform/afx/CFile.h"
 #include "platform/afx/MessageBox.h"
 #include "res/StringTable.h"
 
@@ -19,7 +20,7 @@ CGameView::CGameView() {
   m_sound.RegisterDefaultFactories();
 
   ZQV_LoadFailure failure = LoadNoGame;
-  if (!m_data.LoadBase(&failure)) {
+  if (!m_data.LoadBase(&failure) && !RebuildCurrentFloor(failure)) {
     if (failure != LoadNoGame) KeepFailedGame(failure);
     AfxShowMessageBox(nullptr, "新しくゲームを開始します", "初期化", MB_ICONINFORMATION);
     m_data.NewGame();
@@ -55,7 +56,7 @@ void CGameView::KeepFailedGame(ZQV_LoadFailure failure) {
   if (failure == LoadMissingFloor) text.Format("地下%lld階のデータが見つかりません。", shownFloor);
   if (!kept.IsEmpty()) {
     if (!text.IsEmpty()) text += "\n";
-    text += "以前のゲームのデータは " + kept + " に保管しました。";
+    text += "以前のゲームのデータは " + CFile::OsPath(kept) + " に保管しました。";
   }
   if (!text.IsEmpty()) AfxShowMessageBox(nullptr, text, "初期化", MB_ICONEXCLAMATION);
 }

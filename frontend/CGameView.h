@@ -1,6 +1,11 @@
 // CGameView: the one game window; it holds the game state and every piece of screen state.
 #pragma once
 
+#include <QPoint>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
 #include "game/ZQV_Data.h"
 #include "game/ZQV_ItemArray.h"
 #include "platform/afx/CStringArray.h"
@@ -12,6 +17,7 @@
 class TRV_FieldFloor;
 class TRV_RecordField;
 class TRV_DLay;
+class TRV_FieldMapAppear;
 class CChannelServer;
 class ZQV_Channel;
 
@@ -81,6 +87,10 @@ class CGameView : public CWnd {
   // first paint of a game saved in town finds it ready; called once, before the view is
   // made. The picture is handed over to the GUI thread when the town first shows it.
   static void PreloadTownPicture();
+  // The bytes the town's and the refiner's full-window pictures may keep between paints, and
+  // keep now.
+  static std::size_t ScreenPictureBudgetBytes();
+  static std::size_t HeldScreenPictureBytes();
   void DrawMaze(const CRect& rect);
   // Leaves no map cell clickable until a map draws the cells again.
   void ForgetMapCellRects();
@@ -100,10 +110,17 @@ class CGameView : public CWnd {
   // shows nothing.
   static MazeLayout GetMazeLayout(const CRect& client, int displayMode);
   // Up to 6 hints of the followed number on the current floor; picks the number first
-  // when none is followed yet.
-  void DrawHintPanel(const CRect& panel, int fontFactor);
+  // when none is followed yet. The rows share the panel above textBottom, and the font of
+  // pointSize tenths is made smaller until every hint's text stays in its own row.
+  void DrawHintPanel(const CRect& panel, int pointSize, int textBottom);
   // The lantern and health bars at the left of the front view.
   void DrawMazeBars(const CRect& front);
+  // The floor map and its heading arrow (none when arrow is null) on the back buffer, copied
+  // from m_mapPanel while what they show stays the same, and drawn there again when it
+  // changes; drawn directly where the drawing leaves the map's rectangle or the fast paths
+  // are off. The cells' screen rectangles are set either way.
+  void DrawMapPanel(TRV_FieldMapAppear& map, const char* arrow, int arrowPoints);
+  void DrawMapContent(CDC& dc, TRV_FieldMapAppear& map, const char* arrow, int arrowPoints);
   // The rows of m_saleLines, m_saleRowsPerPage to a page; fill non-zero blackens the client
   // rectangle first (the town passes 0 to keep its picture).
   void DrawSaleList(const CRect& rect, int fill);
@@ -192,6 +209,15 @@ class CGameView : public CWnd {
   // kept in a backup folder) a floor built afresh in its place, after telling the player,
   // with *replaced set. Null only when a damaged file could not be kept.
   TRV_FieldFloor* LoadFloorOrReplace(int index, TRV_RecordField** memory, bool* replaced);
+  // The afresh part of LoadFloorOrReplace, for floor index whose file is missing or (damaged)
+  // was refused: keeps a damaged file, builds the floor and tells the player. Null only
+  // when a damaged file could not be kept.
+  TRV_FieldFloor* ReplaceLostFloor(int index, bool damaged, TRV_RecordField** memory);
+  // After a start-up load that read the game file but lost its current floor (failure
+  // LoadMissingFloor or LoadDamagedFloor): that floor built afresh as the stairs do, the
+  // player on its up stairs, saved with the game; it is then m_data's walking floor. False,
+  // with nothing changed, for any other failure or when a damaged file could not be kept.
+  bool RebuildCurrentFloor(ZQV_LoadFailure failure);
   // SaveBase, together with floor index when it was built afresh (a replaced floor).
   int SaveBaseWith(TRV_FieldFloor* floor, TRV_RecordField* memory, int index, bool replaced);
   // After a start-up load that failed for failure (not LoadNoGame): moves the old game's
@@ -269,6 +295,14 @@ class CGameView : public CWnd {
   ZQV_Data m_data;
   CDC* m_backDC = nullptr;                 // made on the first paint and kept
   CBitmap* m_backBitmap = nullptr;         // remade at the client size after a resize
+  // The floor map's last pixels, with what they show (empty: none kept).
+  struct MapPanel {
+    CDC dc;
+    CBitmap bitmap;
+    QPoint origin;  // of the bitmap on the back buffer, a multiple of 8 from its origin
+    std::vector<long long> shown;
+  };
+  std::unique_ptr<MapPanel> m_mapPanel = std::make_unique<MapPanel>();
   int m_dirty = 0;                         // 1: the next paint redraws the whole screen
   int m_rebuildBitmap = 0;                 // 1: the next redraw first remakes the bitmap
   CStringArray m_messageQueue;             // waiting texts, oldest first
@@ -300,6 +334,12 @@ class CGameView : public CWnd {
  private:
   // The content object of the player's cell on the walking floor, or null.
   TRV_DLay* PlayerCell() const;
+  // The notice of the player's cell (and its colour), or null when the cell has none.
+  const char* CellNoticeText(COLORREF* colour) const;
+  int CellNoticePointSize(CDC& dc, const char* text, const CRect& rect);
+  // Where the lit copy of the cell notice begins at the bottom of rect; rect's bottom when
+  // no notice is drawn.
+  int CellNoticeTop(CDC& dc, const CRect& rect);
   void DrawCellNotice(CDC& dc, const CRect& rect);
 
   static int s_effectChannel;

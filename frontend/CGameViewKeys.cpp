@@ -24,6 +24,7 @@ const char* HeadingWord(TRV_Heading heading) {
 }  // namespace
 
 void CGameView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+  const int paintsBefore = PaintCount();
   if (m_listPage >= 0) {
     TreasureListKey(nChar);
   } else if (m_settlementStep > 0) {
@@ -49,6 +50,9 @@ void CGameView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
   }
   FunctionKey(nChar);
   TakeNextMessage();
+  // A paint inside the key's work (a message box or dialog repaints the window under it)
+  // drew the screen, and cleared m_dirty, before the work that followed changed it.
+  if (PaintCount() != paintsBefore) m_dirty = 1;
   if (m_dirty == 1) {
     UpdateTitle();
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);

@@ -20,17 +20,20 @@ CString HelpLine(const char* close, int page, int pages) {
 }
 
 // Writes a list line by line: a title, rows and the help line, each on the next line of
-// client height / (rows + 2) pixels, from a margin of width / 80. Saves the DC's state
+// height / (rows + 2) pixels, from a margin of width / 80 of the client's 4:3 text frame.
+// Saves the DC's state
 // first (and fills the client black when asked) and restores it when it goes.
 class ListWriter {
  public:
   ListWriter(CDC& dc, const CRect& client, int rowsPerPage, const CString& face, bool fill, bool shadowed)
-      : m_dc(dc), m_saved(dc.SaveDC()), m_height(client.Height() / (rowsPerPage + 2)), m_shadowed(shadowed) {
+      : m_dc(dc), m_saved(dc.SaveDC()), m_shadowed(shadowed) {
     if (fill) dc.FillSolidRect(&client, kBlack);
-    const int margin = client.Width() / 80;
-    m_line = CRect(margin, margin, client.right - margin, margin + m_height);
-    m_titleFont.CreatePointFont(ScaleToRect(client, 780), face, &dc);
-    m_rowFont.CreatePointFont(ScaleToRect(client, 900), face, &dc);
+    const CRect frame = TextFrame(client);
+    m_height = frame.Height() / (rowsPerPage + 2);
+    const int margin = frame.Width() / 80;
+    m_line = CRect(frame.left + margin, frame.top + margin, frame.right - margin, frame.top + margin + m_height);
+    m_titleFont.CreatePointFont(ScaleToRect(frame, 780), face, &dc);
+    m_rowFont.CreatePointFont(ScaleToRect(frame, 900), face, &dc);
     dc.SetBkMode(TRANSPARENT);
   }
   ~ListWriter() { m_dc.RestoreDC(m_saved); }
@@ -58,7 +61,7 @@ class ListWriter {
 
   CDC& m_dc;
   int m_saved;
-  int m_height;
+  int m_height = 0;
   bool m_shadowed;
   CRect m_line;
   CFont m_titleFont;

@@ -2,10 +2,12 @@
 // display mode, with the message box on top.
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "TRVLib/TRV_FieldFloor.h"
 #include "TRVLib/TRV_WalkAppear.h"
 #include "frontend/CGameView.h"
+#include "frontend/TextFit.h"
 #include "game/ScaleToRect.h"
 #include "game/TRV_DLay.h"
 #include "game/TRV_FieldMapAppear.h"
@@ -93,9 +95,8 @@ int FillTop(int top, int fullPixels, int value, int fullValue) {
   return top + fullPixels - static_cast<int>(LONGLONG{fullPixels} * value / fullValue);
 }
 
-// A hint's own small floor in the square at the right end of row, with "★" over it; row's
-// right edge then stops short of the square.
-void DrawHintMiniMap(CDC& dc, const CString& face, TRV_FieldFloor* smallMap, COLORREF colour, CRect& row) {
+// A hint's own small floor in the square at the right end of row, with "★" over it.
+void DrawHintMiniMap(CDC& dc, const CString& face, TRV_FieldFloor* smallMap, COLORREF colour, const CRect& row) {
   CRect square(row.right - row.Height(), row.top, row.right, row.bottom);
   square.OffsetRect(1, 1);
   const bool large = smallMap->GetWidth() >= 7;
@@ -126,7 +127,6 @@ void DrawHintMiniMap(CDC& dc, const CString& face, TRV_FieldFloor* smallMap, COL
 
   const CRect outline(square.left - 1, square.top - 1, square.right, square.bottom);
   DrawRectOutline(&dc, &outline, nullptr);
-  row.right = square.left - 1;
 }
 
 }  // namespace
@@ -238,62 +238,81 @@ void CGameView::DrawMaze(const CRect& rect) {
       map.m_cellWidth = mapRect.Width() / (2 * reach + 2);
       map.m_cellHeight = mapRect.Height() / (2 * reach + 2);
     }
-    map.Draw(&dc, 0);
-    if (!whole) {
-      CFont font;
-      font.CreatePointFont(ScaleToRect(mapRect, 4500 / reach), m_fontFace, &dc);
-      CFont* previousFont = dc.SelectObject(&font);
-      CRect arrow(mapRect.left + map.m_cellWidth, mapRect.top + map.m_cellHeight, mapRect.right, mapRect.bottom);
-      dc.DrawText(HeadingArrow(player.m_heading), &arrow, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-      dc.SelectObject(previousFont);
-    }
+    DrawMapPanel(map, whole ? nullptr : HeadingArrow(player.m_heading), ScaleToRect(mapRect, 4500 / kMapReach));
     mapRect.right -= 1;
     DrawRectOutline(&dc, &mapRect, nullptr);
   }
 
-  if (layout.hasPanel) DrawHintPanel(layout.panel, layout.panelFontFactor);
+  if (layout.hasPanel) {
+    // Sized as on a 4:3 window; kept above the cell notice.
+    const CRect framedPanel = GetMazeLayout(TextFrame(rect), m_data.m_displayMode).panel;
+    DrawHintPanel(layout.panel, ScaleToRect(framedPanel, layout.panelFontFactor), CellNoticeTop(dc, rect));
+  }
   if (layout.hasFront) DrawMazeBars(layout.front);
 
   dc.SelectObject(previousPen);
   DrawMessageBox(rect);
 }
 
-void CGameView::DrawHintPanel(const CRect& panel, int fontFactor) {
+void CGameView::DrawHintPanel(const CRect& fullPanel, int pointSize, int textBottom) {
   CDC& dc = *m_backDC;
-  CFont font;
-  font.CreatePointFont(ScaleToRect(panel, fontFactor), m_fontFace, &dc);
-  CFont* previousFont = dc.SelectObject(&font);
+  CRect panel = fullPanel;
+  panel.bottom = std::max(panel.top, std::min<int>(panel.bottom, textBottom));
   const COLORREF previousBack = dc.SetBkColor(kBlack);
   const COLORREF previousText = dc.GetTextColor();
+  constexpr UINT kRowFormat = DT_WORDBREAK | DT_NOCLIP | DT_END_ELLIPSIS;
 
   const int floorIndex = m_data.m_currentFloor;
   if (m_shownHint == -1) m_shownHint = m_data.m_hints.FindNumberOnFloor(floorIndex);
+  struct Row {
+    const ZQV_Hint* hint;
+    CRect rect;  // the whole row; its text stops short of a mini map
+    CRect text;
+    bool hasMap;
+  };
+  std::vector<Row> rows;
+  if (m_shownHint != -1) {
+    const int rowHeight = panel.Height() / kHintRows;
+    for (INT_PTR i = 0; i < m_data.m_hints.GetSize() && static_cast<int>(rows.size()) < kHintRows; ++i) {
+      const ZQV_Hint* hint = m_data.m_hints.GetHint(i);
+      if (hint->m_floor != floorIndex || hint->GetNumber() != m_shownHint) continue;
+      const int r = static_cast<int>(rows.size());
+      Row row{hint, CRect(panel.left, panel.top + r * rowHeight, panel.right - 1, panel.top + (r + 1) * rowHeight - 1)};
+      const bool mapKind = hint->m_hintKind == ZQV_HintPlace || hint->m_hintKind == ZQV_HintGround;
+      row.hasMap = mapKind && hint->m_smallMap && hint->m_smallMap->HasCells();
+      row.text = row.rect;
+      if (row.hasMap) row.text.right = row.rect.right - row.rect.Height();
+      rows.push_back(row);
+    }
+  }
+  const CString noHint = "この階のヒントはありません。";
+  const int size = FittingPointSize(dc, m_fontFace, pointSize, [&] {
+    if (m_shownHint == -1) return WrappedHeight(dc, noHint, panel.Width(), DT_WORDBREAK) <= panel.Height();
+    for (const Row& row : rows) {
+      if (WrappedHeight(dc, row.hint->GetText(), row.text.Width(), kRowFormat) > row.rect.Height()) return false;
+    }
+    return true;
+  });
+  CFont font;
+  font.CreatePointFont(size, m_fontFace, &dc);
+  CFont* previousFont = dc.SelectObject(&font);
+
   if (m_shownHint == -1) {
     dc.SetTextColor(kWhite);
     CRect text = panel;
-    dc.DrawText("この階のヒントはありません。", &text, DT_WORDBREAK);
-  } else {
-    const int rowHeight = panel.Height() / kHintRows;
-    int row = 0;
-    for (INT_PTR i = 0; i < m_data.m_hints.GetSize() && row < kHintRows; ++i) {
-      const ZQV_Hint* hint = m_data.m_hints.GetHint(i);
-      if (hint->m_floor != floorIndex || hint->GetNumber() != m_shownHint) continue;
-      CRect rowRect(panel.left, panel.top + row * rowHeight, panel.right - 1, panel.top + (row + 1) * rowHeight - 1);
-      const bool done = static_cast<DWORD>(hint->m_number) & ZQV_HintDoneMark;
-      const COLORREF colour = done ? kHintDone : kWhite;
-      const bool hasMap = hint->m_hintKind == ZQV_HintPlace || hint->m_hintKind == ZQV_HintGround;
-      if (hasMap && hint->m_smallMap && hint->m_smallMap->HasCells()) {
-        DrawHintMiniMap(dc, m_fontFace, hint->m_smallMap, colour, rowRect);
-      }
-      dc.SetTextColor(colour);
-      dc.DrawText(hint->GetText(), &rowRect, DT_WORDBREAK | DT_NOCLIP | DT_END_ELLIPSIS);
-      ++row;
-    }
+    dc.DrawText(noHint, &text, DT_WORDBREAK);
+  }
+  for (Row& row : rows) {
+    const bool done = static_cast<DWORD>(row.hint->m_number) & ZQV_HintDoneMark;
+    const COLORREF colour = done ? kHintDone : kWhite;
+    if (row.hasMap) DrawHintMiniMap(dc, m_fontFace, row.hint->m_smallMap, colour, row.rect);
+    dc.SetTextColor(colour);
+    dc.DrawText(row.hint->GetText(), &row.text, kRowFormat);
   }
 
   dc.SetTextColor(previousText);
   dc.SetBkColor(previousBack);
-  dc.SelectObject(previousFont);
+  if (previousFont) dc.SelectObject(previousFont);
 }
 
 void CGameView::DrawMazeBars(const CRect& front) {
@@ -318,4 +337,82 @@ void CGameView::DrawMazeBars(const CRect& front) {
 
   DrawBar(dc, lanternFrame, lanternFill, m_data.m_lanternFuel, FuelColour(m_data.m_lanternFuel));
   DrawBar(dc, healthFrame, healthFill, m_data.m_hitPoints, HealthColour(m_data.m_hitPoints));
+}
+
+void CGameView::DrawMapContent(CDC& dc, TRV_FieldMapAppear& map, const char* arrow, int arrowPoints) {
+  map.Draw(&dc, 0);
+  if (!arrow) return;
+  CFont font;
+  font.CreatePointFont(arrowPoints, m_fontFace, &dc);
+  CFont* previousFont = dc.SelectObject(&font);
+  CRect place(map.m_rect.left + map.m_cellWidth, map.m_rect.top + map.m_cellHeight, map.m_rect.right,
+              map.m_rect.bottom);
+  dc.DrawText(arrow, &place, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  dc.SelectObject(previousFont);
+}
+
+void CGameView::DrawMapPanel(TRV_FieldMapAppear& map, const char* arrow, int arrowPoints) {
+  CDC& dc = *m_backDC;
+  MapPanel& panel = *m_mapPanel;
+  std::vector<long long> shown;
+  if (!dc.FastPaths() || !map.AppendShown(shown)) {
+    panel.shown.clear();
+    DrawMapContent(dc, map, arrow, arrowPoints);
+    return;
+  }
+  shown.insert(shown.end(), {dc.GetTextColor(), dc.GetBkColor(), dc.GetBkMode(), arrowPoints});
+  for (const char* c = arrow; c && *c; ++c) shown.push_back(*c);
+  shown.push_back(-1);
+  const CRect area = map.m_rect;
+  if (shown != panel.shown) {
+    panel.shown.clear();
+    // Drawn with a border around the map, first over one colour and then over another: the
+    // copy stands for the drawing only where the border keeps both, that is where nothing
+    // was drawn outside the map. The offset is a multiple of 8, which keeps the hatches laid
+    // from the device origin.
+    const int border = 8 + (map.m_cellWidth + map.m_cellHeight) / 4;
+    const auto floor8 = [](int v) { return v >= 0 ? v / 8 * 8 : -((7 - v) / 8 * 8); };
+    const QPoint origin(floor8(area.left - border), floor8(area.top - border));
+    const int w = area.right + border - origin.x(), h = area.bottom + border - origin.y();
+    bool inside = panel.bitmap.CreateCompatibleBitmap(&dc, w, h) && panel.dc.CreateCompatibleDC(&dc);
+    TRV_FieldMapAppear& moved = map;  // drawn with its rectangle moved onto the bitmap
+    CRect movedArea = area;
+    movedArea.OffsetRect(-origin.x(), -origin.y());
+    moved.m_rect = movedArea;
+    for (const COLORREF ground : {RGB(1, 2, 3), RGB(254, 253, 252)}) {
+      if (!inside) break;
+      panel.dc.SelectObject(&panel.bitmap);
+      panel.dc.FillSolidRect(0, 0, w, h, ground);
+      panel.dc.SetTextColor(dc.GetTextColor());
+      panel.dc.SetBkColor(dc.GetBkColor());
+      panel.dc.SetBkMode(dc.GetBkMode());
+      DrawMapContent(panel.dc, moved, arrow, arrowPoints);
+      const QImage& pixels = *panel.bitmap.Image();
+      const QRgb mark = ToQColor(ground).rgb();
+      for (int y = 0; y < h && inside; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        const bool rowInside = y >= movedArea.top && y < movedArea.bottom;
+        for (int x = 0; x < w; ++x) {
+          if (rowInside && x >= movedArea.left && x < movedArea.right) {
+            x = movedArea.right - 1;
+            continue;
+          }
+          if (row[x] != mark) {
+            inside = false;
+            break;
+          }
+        }
+      }
+    }
+    map.m_rect = area;
+    if (!inside) {
+      DrawMapContent(dc, map, arrow, arrowPoints);
+      return;
+    }
+    panel.origin = origin;
+    panel.shown = std::move(shown);
+  }
+  dc.BitBlt(area.left, area.top, area.Width(), area.Height(), &panel.dc, area.left - panel.origin.x(),
+            area.top - panel.origin.y(), SRCCOPY);
+  map.Draw(nullptr, 0);  // the cells' screen rectangles, which a click on the map looks up
 }

@@ -5,6 +5,7 @@
 #include "frontend/CGameView.h"
 #include "game/ScaleToRect.h"
 #include "frontend/SoundTag.h"
+#include "frontend/TextFit.h"
 #include "game/TRV_DLay.h"
 
 int CGameView::s_effectChannel = SoundChannelFirstEffect;
@@ -38,26 +39,56 @@ TRV_DLay* CGameView::PlayerCell() const {
   return dynamic_cast<TRV_DLay*>(m_floor->GetBlock(pos.m_x, pos.m_y)->m_lay);
 }
 
-void CGameView::DrawCellNotice(CDC& dc, const CRect& rect) {
+const char* CGameView::CellNoticeText(COLORREF* colour) const {
   const TRV_DLay* cell = PlayerCell();
-  if (!cell) return;
+  if (!cell) return nullptr;
   const int kind = cell->GetCellKind();
   const CellNotice* notice = std::find_if(std::begin(kCellNotices), std::end(kCellNotices),
                                           [kind](const CellNotice& n) { return n.kind == kind; });
-  if (notice == std::end(kCellNotices)) return;
+  if (notice == std::end(kCellNotices)) return nullptr;
+  if (colour) *colour = notice->colour;
+  return notice->text;
+}
+
+// The message font of the text frame, made smaller when the notice would not fit the
+// window's width (its lit copy stands 3 pixels left of its shadow).
+int CGameView::CellNoticePointSize(CDC& dc, const char* text, const CRect& rect) {
+  return FittingPointSize(dc, kMessageFace, ScaleToRect(TextFrame(rect), 900), [&] {
+    CRect line(0, 0, 0, 0);
+    dc.DrawText(text, &line, DT_SINGLELINE | DT_CALCRECT);
+    return line.Width() <= rect.Width() - 3;
+  });
+}
+
+int CGameView::CellNoticeTop(CDC& dc, const CRect& rect) {
+  const char* text = CellNoticeText(nullptr);
+  if (!text) return rect.bottom;
+  CFont font;
+  font.CreatePointFont(CellNoticePointSize(dc, text, rect), kMessageFace, &dc);
+  CFont* previous = dc.SelectObject(&font);
+  CRect line(0, 0, 0, 0);
+  dc.DrawText(text, &line, DT_SINGLELINE | DT_CALCRECT);
+  if (previous) dc.SelectObject(previous);
+  return rect.bottom - 3 - line.Height();
+}
+
+void CGameView::DrawCellNotice(CDC& dc, const CRect& rect) {
+  COLORREF colour = 0;
+  const char* text = CellNoticeText(&colour);
+  if (!text) return;
 
   const int saved = dc.SaveDC();
   CFont font;
-  font.CreatePointFont(ScaleToRect(rect, 900), kMessageFace, &dc);
+  font.CreatePointFont(CellNoticePointSize(dc, text, rect), kMessageFace, &dc);
   dc.SelectObject(&font);
   dc.SetBkMode(TRANSPARENT);
   CRect shadow = rect;
   dc.SetTextColor(RGB(0, 0, 0));
-  dc.DrawText(notice->text, &shadow, DT_SINGLELINE | DT_BOTTOM | DT_RIGHT);
+  dc.DrawText(text, &shadow, DT_SINGLELINE | DT_BOTTOM | DT_RIGHT);
   CRect lit = rect;
   lit.OffsetRect(-3, -3);
-  dc.SetTextColor(notice->colour);
-  dc.DrawText(notice->text, &lit, DT_SINGLELINE | DT_BOTTOM | DT_RIGHT);
+  dc.SetTextColor(colour);
+  dc.DrawText(text, &lit, DT_SINGLELINE | DT_BOTTOM | DT_RIGHT);
   dc.RestoreDC(saved);
 }
 
@@ -70,19 +101,21 @@ int CGameView::DrawMessageBox(const CRect& rect) {
   }
   if (m_message.IsEmpty()) return 0;
 
+  // The message and its box keep the layout they have on a 4:3 window.
+  const CRect frame = TextFrame(rect);
   CFont font;
-  font.CreatePointFont(ScaleToRect(rect, 900), kMessageFace, &dc);
+  font.CreatePointFont(ScaleToRect(frame, 900), kMessageFace, &dc);
   CFont* previous = dc.SelectObject(&font);
   if (m_message.Find('\n') < 0) {
-    CRect line = rect;
+    CRect line = frame;
     dc.DrawText(m_message, &line, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
     m_boxShown = 0;  // any key dismisses a one-line message
   } else {
-    CRect box = rect;
-    box.DeflateRect(rect.Width() / 15, rect.Height() / 15);
+    CRect box = frame;
+    box.DeflateRect(frame.Width() / 15, frame.Height() / 15);
     dc.FillSolidRect(&box, RGB(255, 255, 255));
-    CRect text = rect;
-    text.DeflateRect(rect.Width() / 12, rect.Height() / 12);
+    CRect text = frame;
+    text.DeflateRect(frame.Width() / 12, frame.Height() / 12);
     const CString boxed = m_message + kBoxedMessageEnd;
     dc.DrawText(boxed, &text, DT_WORDBREAK);
     m_boxShown = 1;

@@ -66,13 +66,13 @@ CString ClassWord(const ZQV_Item& item) {
   return GetLevelWordEnglish(static_cast<int>(item.GetLevel()));
 }
 
-void DrawHeader(CDC& dc, const SettlementColumns& c, int bottom, bool jewels) {
+void DrawHeader(CDC& dc, const SettlementColumns& c, int top, int bottom, bool jewels) {
   constexpr UINT kFormat = DT_CENTER | DT_BOTTOM | DT_SINGLELINE;
-  if (c.hasClass) Write(dc, "クラス", c.itemClass.At(0, bottom), kFormat);
-  Write(dc, jewels ? "宝石名" : "骨董品名", c.name.At(0, bottom), kFormat);
-  Write(dc, "評価額", c.value.At(0, bottom), kFormat);
-  Write(dc, "知名度", c.fame.At(0, bottom), kFormat);
-  Write(dc, "備考", c.remarks.At(0, bottom), kFormat);
+  if (c.hasClass) Write(dc, "クラス", c.itemClass.At(top, bottom), kFormat);
+  Write(dc, jewels ? "宝石名" : "骨董品名", c.name.At(top, bottom), kFormat);
+  Write(dc, "評価額", c.value.At(top, bottom), kFormat);
+  Write(dc, "知名度", c.fame.At(top, bottom), kFormat);
+  Write(dc, "備考", c.remarks.At(top, bottom), kFormat);
 }
 
 void DrawItemRow(CDC& dc, const SettlementColumns& c, const ZQV_Item& item, int top, int bottom) {
@@ -117,8 +117,10 @@ void DrawTotals(CDC& dc, const SettlementColumns& c, const ZQV_ItemArray& items,
 
 // step 1 shows the introduction; step s from 2 on reveals item s - 2, ten to a page, and
 // the step after the last item adds the totals.
-void DrawSettlement(CDC& dc, const CRect& rect, const CString& face, const ZQV_ItemArray& items, LONGLONG step,
+// The table is laid out in the client's 4:3 text frame.
+void DrawSettlement(CDC& dc, const CRect& client, const CString& face, const ZQV_ItemArray& items, LONGLONG step,
                     bool jewels) {
+  const CRect rect = TextFrame(client);
   const int h = rect.Height();
   const int saved = dc.SaveDC();
   dc.SetBkColor(RGB(0, 0, 0));
@@ -128,12 +130,12 @@ void DrawSettlement(CDC& dc, const CRect& rect, const CString& face, const ZQV_I
   dc.SetTextColor(kWhite);
 
   const SettlementColumns columns = LayColumns(rect, jewels);
-  DrawHeader(dc, columns, h / 13, jewels);
+  DrawHeader(dc, columns, rect.top, rect.top + h / 13, jewels);
   CPen pen(PS_SOLID, 2, kWhite);
   dc.SelectObject(&pen);
-  dc.MoveTo(0, h / 13 + 2);
-  dc.LineTo(rect.right, h / 13 + 2);
-  const int headerBottom = h / 13 + 4;
+  dc.MoveTo(rect.left, rect.top + h / 13 + 2);
+  dc.LineTo(rect.right, rect.top + h / 13 + 2);
+  const int headerBottom = rect.top + h / 13 + 4;
 
   if (step == 1) {
     dc.SetTextColor(kVoidColour);
@@ -150,7 +152,7 @@ void DrawSettlement(CDC& dc, const CRect& rect, const CString& face, const ZQV_I
   }
 
   if (last >= count) {
-    dc.MoveTo(0, bottom + 2);
+    dc.MoveTo(rect.left, bottom + 2);
     dc.LineTo(rect.right, bottom + 2);
     DrawTotals(dc, columns, items, bottom + 5, rect.bottom);
   }

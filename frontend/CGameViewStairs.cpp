@@ -11,6 +11,7 @@
 #include "game/TRV_DLay.h"
 #include "game/TRV_RecordField.h"
 #include "game/ZQV_SaveSet.h"
+#include "platform/afx/CFile.h"
 
 namespace {
 
@@ -53,27 +54,49 @@ bool AnyMonster(const TRV_FieldFloor& floor) {
 }  // namespace
 
 TRV_FieldFloor* CGameView::LoadFloorOrReplace(int index, TRV_RecordField** memory, bool* replaced) {
-  *replaced = false;
   ZQV_FloorFailure failure = FloorMissing;
   TRV_FieldFloor* floor = m_data.LoadFloor(index, memory, &failure);
+  *replaced = false;
   if (floor) return floor;
+  floor = ReplaceLostFloor(index, failure != FloorMissing, memory);
+  *replaced = floor != nullptr;
+  return floor;
+}
+
+TRV_FieldFloor* CGameView::ReplaceLostFloor(int index, bool damaged, TRV_RecordField** memory) {
   CString kept;
-  if (failure != FloorMissing) {
+  if (damaged) {
     kept = SetAsideDamagedFile(m_data.GetFloorFileName(index, FALSE));
     if (kept.IsEmpty()) return nullptr;  // nothing may be written over a file still there
   }
-  floor = m_data.CreateReplacementFloor(index, memory);
+  TRV_FieldFloor* floor = m_data.CreateReplacementFloor(index, memory);
   if (!floor) return nullptr;
+  // 64-bit: a current floor read from the game file may be the last index there is.
+  const LONGLONG shown = static_cast<LONGLONG>(index) + 1;
   CString text;
   if (kept.IsEmpty()) {
-    text.Format("地下%d階のデータが見つからないため、この階を新しく作り直しました。", index + 1);
+    text.Format("地下%lld階のデータが見つからないため、この階を新しく作り直しました。", shown);
   } else {
-    text.Format("地下%d階のデータが壊れていたため、この階を新しく作り直しました。\n壊れたデータは %s に保管しました。",
-                index + 1, kept.GetString());
+    text.Format("地下%lld階のデータが壊れていたため、この階を新しく作り直しました。\n壊れたデータは %s に保管しました。",
+                shown, CFile::OsPath(kept).GetString());
   }
   MessageBox(text, "読込失敗", MB_ICONEXCLAMATION);
-  *replaced = true;
   return floor;
+}
+
+bool CGameView::RebuildCurrentFloor(ZQV_LoadFailure failure) {
+  // The game file read has its current floor between 0 and its deepest floor.
+  if (failure != LoadMissingFloor && failure != LoadDamagedFloor) return false;
+  const int index = m_data.m_currentFloor;
+  TRV_RecordField* memory = nullptr;
+  TRV_FieldFloor* floor = ReplaceLostFloor(index, failure == LoadDamagedFloor, &memory);
+  if (!floor) return false;
+  PutOnCell(m_data.m_position.m_gridPos, *floor, {CellUpStairs});
+  m_data.m_floor = floor;
+  m_data.m_mapMemory = memory;
+  // Unsaved, the next start finds the floor lost again and builds it once more.
+  if (!SaveBaseWith(floor, memory, index, true)) ReportFileError(this, 1);
+  return true;
 }
 
 int CGameView::SaveBaseWith(TRV_FieldFloor* floor, TRV_RecordField* memory, int index, bool replaced) {
@@ -173,7 +196,8 @@ void CGameView::EnterMaze() {
   const int chosen = dialog.GetChosenFloor();
   const int index = std::max(chosen, 0);
   TRV_RecordField* memory = nullptr;
-  TRV_FieldFloor* floor = m_data.LoadFloor(index, &memory);
+  bool replaced = false;
+  TRV_FieldFloor* floor = LoadFloorOrReplace(index, &memory, &replaced);
   if (!floor) {
     ReportFileError(this, 0);
     return;
@@ -181,7 +205,7 @@ void CGameView::EnterMaze() {
   int x = 0, y = 0;
   const bool found = chosen == CFloorSelectDlg::UpStairs ? FindCell(*floor, {CellUpStairs}, x, y)
                                                          : FindCell(*floor, {CellReturnPoint}, x, y);
-  if (!m_data.SaveBase()) {
+  if (!SaveBaseWith(floor, memory, index, replaced)) {
     ReportFileError(this, 1);
     delete floor;
     delete memory;

@@ -2,8 +2,9 @@
 #include <QImage>
 #include <QString>
 #include <algorithm>
+#include <cstddef>
 #include <future>
-#include <map>
+#include <list>
 
 #include "TRVLib/TRV_WalkAppear.h"
 #include "frontend/CGameApp.h"
@@ -48,14 +49,38 @@ std::future<QImage>& TownPicturePreload() {
   return preload;
 }
 
-// The full-window pictures, loaded on first use and kept for the process; null while the
-// resource cannot be loaded, which is tried again at the next call.
+// The full-window pictures (1024 x 768 each), kept while they fit in this many bytes.
+constexpr std::size_t kPictureBudgetBytes = 12u << 20;
+
+// Used most recently first.
+std::list<std::pair<UINT, CBitmap>>& KeptPictures() {
+  static std::list<std::pair<UINT, CBitmap>> pictures;
+  return pictures;
+}
+
+std::size_t PictureBytes(CBitmap& picture) {
+  const QImage* image = picture.GetSafeHandle() ? picture.Image() : nullptr;
+  return image ? static_cast<std::size_t>(image->sizeInBytes()) : 0;
+}
+
+// A full-window picture, loaded on first use and kept while the kept ones fit in
+// kPictureBudgetBytes, the one used longest ago going first (one loaded again has the same
+// pixels); null while the resource cannot be loaded, which is tried again at the next call.
+// The picture returned stays until the next call.
 CBitmap* ScreenPicture(UINT id) {
-  static std::map<UINT, CBitmap> pictures;
-  CBitmap& picture = pictures[id];
+  auto& pictures = KeptPictures();
+  const auto kept = std::find_if(pictures.begin(), pictures.end(), [id](const auto& p) { return p.first == id; });
+  if (kept == pictures.end()) pictures.emplace_front().first = id;
+  else pictures.splice(pictures.begin(), pictures, kept);
+  CBitmap& picture = pictures.front().second;
   std::future<QImage>& preload = TownPicturePreload();
   if (id == kTownMenuBitmap && preload.valid()) picture.CreateFromImage(preload.get());
   if (!picture.GetSafeHandle() && !picture.LoadBitmap(id)) return nullptr;
+  std::size_t held = CGameView::HeldScreenPictureBytes();
+  while (held > kPictureBudgetBytes && pictures.size() > 1) {
+    held -= PictureBytes(pictures.back().second);
+    pictures.pop_back();
+  }
   return &picture;
 }
 
@@ -132,6 +157,14 @@ void DrawTownLogos(CGameView& view, CDC& dc, const CRect& rect) {
 
 }  // namespace
 
+std::size_t CGameView::ScreenPictureBudgetBytes() { return kPictureBudgetBytes; }
+
+std::size_t CGameView::HeldScreenPictureBytes() {
+  std::size_t held = 0;
+  for (auto& [id, bitmap] : KeptPictures()) held += PictureBytes(bitmap);
+  return held;
+}
+
 void CGameView::PreloadTownPicture() {
   std::future<QImage>& preload = TownPicturePreload();
   if (preload.valid()) return;
@@ -149,15 +182,17 @@ void CGameView::DrawTown(const CRect& rect) {
   if (!picture) return;
 
   CDC& dc = *m_backDC;
-  const int w = rect.Width();
-  const int h = rect.Height();
   const int saved = dc.SaveDC();
   StretchOverClient(dc, *picture, rect);
+  // The picture covers the window; what stands on it keeps its 4:3 layout.
+  const CRect frame = TextFrame(rect);
+  const int w = frame.Width();
+  const int h = frame.Height();
 
   CFont questionFont;
   CString question;
   if (m_townFacility == TownAddFloor && question.LoadString(kAddFloorText)) {
-    CRect area = rect;
+    CRect area = frame;
     ScaleRectToWidth(&area, w - w / 20);
     questionFont.CreatePointFont(ScaleToRect(area, 1000), m_fontFace, &dc);
     dc.SelectObject(&questionFont);
@@ -165,13 +200,13 @@ void CGameView::DrawTown(const CRect& rect) {
   }
 
   if (m_townFacility == TownMenu && theOsVersionInfo.dwPlatformId == VER_PLATFORM_WIN32_NT) {
-    DrawTownLogos(*this, dc, rect);
+    DrawTownLogos(*this, dc, frame);
   }
 
   CFont titleFont;
   CFont menuFont;
   if (screen->title) {
-    CRect text = rect;
+    CRect text = frame;
     text.DeflateRect(w / 20, h / 24);
     titleFont.CreatePointFont(ScaleToRect(text, 2450), m_fontFace, &dc);
     dc.SelectObject(&titleFont);
@@ -206,8 +241,8 @@ void CGameView::DrawRefinerArrival(const CRect& rect) {
   CDC& dc = *m_backDC;
   StretchOverClient(dc, *picture, rect);
   const int saved = dc.SaveDC();
-  CRect area = rect;
-  area.DeflateRect(rect.Width() / 20, rect.Height() / 20);
+  CRect area = TextFrame(rect);
+  area.DeflateRect(area.Width() / 20, area.Height() / 20);
   CFont font;
   font.CreatePointFont(ScaleToRect(area, 850), m_fontFace, &dc);
   dc.SelectObject(&font);
@@ -218,12 +253,12 @@ void CGameView::DrawRefinerArrival(const CRect& rect) {
 void CGameView::DrawDeath(const CRect& rect) {
   CDC& dc = *m_backDC;
   const int saved = dc.SaveDC();
+  CRect area = TextFrame(rect);
   CFont font;
-  font.CreatePointFont(ScaleToRect(rect, 5000), m_fontFace, &dc);
+  font.CreatePointFont(ScaleToRect(area, 5000), m_fontFace, &dc);
   dc.SelectObject(&font);
   dc.SetTextColor(kWhite);
   dc.SetBkMode(TRANSPARENT);
-  CRect area = rect;
   dc.DrawText("死亡", &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   dc.RestoreDC(saved);
 }

@@ -7,6 +7,7 @@
 #include "game/TRV_DLay.h"
 #include "game/ZQV_Data.h"
 #include "game/ZQV_Enemy.h"
+#include "game/ZQV_FloorCreator.h"
 #include "game/ZQV_MonsterKind.h"
 
 namespace {
@@ -20,6 +21,30 @@ constexpr LONGLONG kLargeTotal = LONGLONG{1} << 62;
 template <class T>
 void Bound(T& value, T low, T high) {
   value = std::clamp(value, low, high);
+}
+
+// The refiner derives its candidates from the last maze by steps of one or two; these are
+// the values its floors and the town's added floor are built with.
+constexpr int kLeastMazeSide = 5;
+constexpr int kLargestMazeSide = 12;
+constexpr int kMostEnemyClass = 4;
+constexpr int kMostEnemyDensity = 4;
+
+void BoundLastMaze(ZQV_FloorCreator& maze) {
+  Bound(maze.m_width, kLeastMazeSide, kLargestMazeSide);
+  Bound(maze.m_height, kLeastMazeSide, kLargestMazeSide);
+  if (maze.m_digger != ZQV_DiggerSingleRoad && maze.m_digger != ZQV_DiggerDivRoom &&
+      maze.m_digger != ZQV_DiggerWarehouse && maze.m_digger != ZQV_DiggerComplex) {
+    maze.m_digger = ZQV_DiggerSingleRoad;
+  }
+  Bound(maze.m_variety, -1, 1);  // -1 the town's added floor
+  Bound(maze.m_enemyClass, 0, kMostEnemyClass);
+  Bound(maze.m_enemyDensity, 0, kMostEnemyDensity);
+  Bound(maze.m_floorNumber, 0, kLargeInt);
+  Bound(maze.m_returnPoint, 0, 1);
+  // -1: not chosen yet; the floor's creation draws a cell for a point outside it.
+  for (int* x : {&maze.m_startX, &maze.m_goalX}) Bound(*x, -1, maze.m_width - 1);
+  for (int* y : {&maze.m_startY, &maze.m_goalY}) Bound(*y, -1, maze.m_height - 1);
 }
 
 }  // namespace
@@ -49,6 +74,7 @@ void SaveFileBounds::BoundGame(ZQV_Data& data) {
   }
   Bound(data.m_armour.m_count, 0, kLargeInt);
   Bound(data.m_fame, -kLargeInt, kLargeInt);
+  BoundLastMaze(data.m_lastMaze);
   Bound(data.m_killReward, -kLargeInt, kLargeInt);
   for (LONGLONG* total : {&data.m_money, &data.m_turn, &data.m_lastMealTurn, &data.m_urgeTurn, &data.m_wallBumps})
     Bound(*total, -kLargeTotal, kLargeTotal);

@@ -11,7 +11,7 @@ struct TRV_GridPos;
 // game wrote loads exactly as it was.
 class SaveFileBounds {
  public:
-  // The counters, supplies and 64-bit totals of a game read from its file.
+  // The counters, supplies, 64-bit totals and last maze of a game read from its file.
   static void BoundGame(ZQV_Data& data);
   // Every cell of a walking floor read from its file: its monster stands in that cell with
   // no more actions than one enemy phase gives its kind; depths, fuses and stamps in range.

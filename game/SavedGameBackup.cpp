@@ -1,17 +1,28 @@
 // SetAsideSavedGame and SetAsideDamagedFile: moving old files into a numbered backup folder.
 #include "game/SavedGameBackup.h"
 
+#include <unistd.h>
+#include <zlib.h>
+
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "platform/afx/AtomicFile.h"
+#include "platform/afx/CArchive.h"
+#include "platform/afx/CException.h"
 #include "platform/afx/CFile.h"
 #include "platform/afx/CFileFind.h"
 
 namespace {
 
-bool IsFloorFolderName(const CString& name) {
-  if (name.IsEmpty()) return false;
-  for (int i = 0; i < name.GetLength(); ++i) {
+const char kAsideJournal[] = "data\\aside.jnl";
+const char kAsideMarker[] = "Set aside by ZQV";
+SetAsideHook g_hook = nullptr;
+
+bool IsBackupFolderName(const CString& name) {
+  if (name.Left(6) != "backup" || name.GetLength() == 6) return false;
+  for (int i = 6; i < name.GetLength(); ++i) {
     if (name[i] < '0' || name[i] > '9') return false;
   }
   return true;
@@ -36,21 +47,108 @@ CString MakeBackupFolder() {
   return CreateDirectory(folder) ? folder : CString();
 }
 
-}  // namespace
-
-CString SetAsideSavedGame() {
-  if (!Exists("data\\base.dat")) return CString();
-  const CString folder = MakeBackupFolder();
-  if (folder.IsEmpty()) return CString();
-  if (!Move("data\\base.dat", folder + "\\base.dat")) return CString();
-
+// The names in "data" that a set-aside moves: all but the backups and its own journal.
+std::vector<CString> EntriesToMove() {
+  std::vector<CString> names;
   CFileFind find;
   BOOL more = find.FindFile("data\\*");
   while (more) {
     more = find.FindNextFile();
     const CString name = find.GetFileName();
-    if (find.IsDirectory() && IsFloorFolderName(name)) Move("data\\" + name, folder + "\\" + name);
+    if (find.IsDots() || name == "aside.jnl" || (find.IsDirectory() && IsBackupFolderName(name))) continue;
+    names.push_back(name);
   }
+  return names;
+}
+
+DWORD NameCheck(const CString& folder) {
+  return static_cast<DWORD>(crc32(0, reinterpret_cast<const Bytef*>(folder.GetString()),
+                                  static_cast<uInt>(folder.GetLength())));
+}
+
+void WriteAsideJournal(const CString& folder) {
+  AtomicFile file;
+  file.Begin(kAsideJournal);
+  CArchive ar(&file, CArchive::store);
+  ar << CString(kAsideMarker) << folder << NameCheck(folder);
+  ar.Close();
+  file.Commit();
+}
+
+// The backup folder an intact journal names; empty for any other.
+CString ReadAsideJournal() {
+  CFile file;
+  if (!file.Open(kAsideJournal, CFile::modeRead | CFile::shareDenyNone)) return CString();
+  try {
+    CArchive ar(&file, CArchive::load);
+    CString marker, folder;
+    DWORD check = 0;
+    ar >> marker >> folder >> check;
+    if (marker != kAsideMarker || check != NameCheck(folder) || folder.Left(5) != "data\\" ||
+        !IsBackupFolderName(folder.Mid(5))) {
+      return CString();
+    }
+    CFileFind find;
+    if (!find.FindFile(folder)) return CString();
+    find.FindNextFile();
+    return find.IsDirectory() ? folder : CString();
+  } catch (const CException&) {
+    return CString();
+  }
+}
+
+// Moves every entry of EntriesToMove into folder; false when one stays.
+bool MoveEntriesInto(const CString& folder) {
+  bool all = true;
+  int moved = 0;
+  for (const CString& name : EntriesToMove()) {
+    if (!Move("data\\" + name, folder + "\\" + name)) {
+      all = false;
+      continue;
+    }
+    if (g_hook) g_hook(++moved);
+  }
+  AtomicFile::SyncFolderOf(CFile::OsPath(folder + "\\x"));
+  AtomicFile::SyncFolderOf(CFile::OsPath(kAsideJournal));
+  return all;
+}
+
+void RemoveAsideJournal() {
+  ::unlink(CFile::OsPath(kAsideJournal));
+  AtomicFile::SyncFolderOf(CFile::OsPath(kAsideJournal));
+}
+
+}  // namespace
+
+void SetSetAsideHook(SetAsideHook hook) { g_hook = hook; }
+
+CString SetAsideSavedGame() {
+  if (EntriesToMove().empty()) return CString();
+  const CString folder = MakeBackupFolder();
+  if (folder.IsEmpty()) return CString();
+  try {
+    WriteAsideJournal(folder);
+  } catch (const CException&) {
+    ::rmdir(CFile::OsPath(folder));
+    return CString();
+  }
+  if (g_hook) g_hook(0);
+  // A move that failed leaves the journal, so that the next start tries it again.
+  if (MoveEntriesInto(folder)) RemoveAsideJournal();
+  return folder;
+}
+
+CString RecoverSetAside() {
+  if (!Exists(kAsideJournal)) return CString();
+  CString folder = ReadAsideJournal();
+  const bool intact = !folder.IsEmpty();
+  if (!intact) {
+    // The folder it named is not known: everything goes into a new one, the journal too.
+    folder = MakeBackupFolder();
+    if (folder.IsEmpty()) return CString();
+    if (!Move(kAsideJournal, folder + "\\aside.jnl")) return CString();
+  }
+  if (MoveEntriesInto(folder) && intact) RemoveAsideJournal();
   return folder;
 }
 

@@ -1,6 +1,7 @@
 // TRV_DLay's drawing: the floor-map cell with its fill, hatch, check mark and depth, the
 // masked sprites of the corridor view, and the floor tint.
 #include <memory>
+#include <utility>
 
 #include "game/CellDrawTables.h"
 #include "game/GdiObjectCache.h"
@@ -65,41 +66,20 @@ SpritePair EnemySprite(const ZQV_Enemy* enemy) {
   return {CachedBitmap(kind.imageBitmap), CachedBitmap(kind.maskBitmap)};
 }
 
-// A stretch that the clip cuts short at its left or top edge starts sampling the source
-// where the visible part begins, which can pick other source columns or rows than the
-// unclipped stretch that a scaled copy holds; only a wholly visible rectangle may use one.
-bool WhollyVisible(const CDC* dc, const CRect& rect) {
-  RECT box{};
-  if (dc->GetClipBox(&box) != SIMPLEREGION) return false;
-  return rect.left >= box.left && rect.top >= box.top && rect.right <= box.right && rect.bottom <= box.bottom;
-}
-
-void Blit(CDC* dc, CDC* memory, CBitmap* bitmap, const CRect& rect, int stretch, DWORD rop) {
-  BITMAP info{};
-  bitmap->GetBitmap(&info);
-  // The scaled copy, kept from paint to paint, gives the pixels of stretching it anew.
-  const bool copy = stretch && dc->FastPaths() && WhollyVisible(dc, rect);
-  if (CBitmap* scaled = copy ? GdiObjectCache.Scaled(bitmap, rect.Width(), rect.Height(), rop) : nullptr) {
-    CBitmap* old = memory->SelectObject(scaled);
-    dc->BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), memory, 0, 0, rop);
-    if (old) memory->SelectObject(old);
-    return;
-  }
-  CBitmap* old = memory->SelectObject(bitmap);
-  if (stretch) {
-    dc->StretchBlt(rect.left, rect.top, rect.Width(), rect.Height(), memory, 0, 0, info.bmWidth,
-                   info.bmHeight, rop);
-  } else {
-    dc->BitBlt(rect.left, rect.top, info.bmWidth, info.bmHeight, memory, 0, 0, rop);
-  }
-  if (old) memory->SelectObject(old);
-}
-
 // The mask OR'ed in whitens the picture's place; the picture AND'ed over it leaves the
 // destination wherever the mask is black.
 void DrawMasked(CDC* dc, CDC* memory, const SpritePair& sprite, const CRect& rect, int stretch) {
-  Blit(dc, memory, sprite.mask, rect, stretch, SRCPAINT);
-  Blit(dc, memory, sprite.image, rect, stretch, SRCAND);
+  if (stretch) {
+    dc->StretchMasked(rect.left, rect.top, rect.Width(), rect.Height(), memory, sprite.mask, sprite.image);
+    return;
+  }
+  for (auto [bitmap, rop] : {std::pair{sprite.mask, DWORD{SRCPAINT}}, std::pair{sprite.image, DWORD{SRCAND}}}) {
+    BITMAP info{};
+    bitmap->GetBitmap(&info);
+    CBitmap* old = memory->SelectObject(bitmap);
+    dc->BitBlt(rect.left, rect.top, info.bmWidth, info.bmHeight, memory, 0, 0, rop);
+    if (old) memory->SelectObject(old);
+  }
 }
 
 void DrawCheckMark(CDC* dc, const CRect& r, int mark) {

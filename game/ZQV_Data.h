@@ -72,8 +72,10 @@ enum ZQV_NoteEntry {
 // Why LoadBase gave 0.
 enum ZQV_LoadFailure {
   LoadNoGame = 0,        // there is no game file: a first start
-  LoadDamagedGame = 1,   // the game file, or the current floor's file, was refused
-  LoadMissingFloor = 2,  // the game file names a current floor whose file is not there
+  LoadDamagedGame = 1,   // the game file was refused
+  // The game file was read whole (every field holds its value), but not the current floor:
+  LoadMissingFloor = 2,  // its file is not there
+  LoadDamagedFloor = 3,  // its file was refused, or it is a floor of another game
 };
 
 // Why LoadFloor gave null.
@@ -106,7 +108,7 @@ class ZQV_Data : public CObject {
   void Serialize(CArchive& ar) override;
 
   // Starts a new game in memory and returns floor 0 (also in m_floor, its map memory in
-  // m_mapMemory; both owned by the caller). Any game file left in the folder data is set
+  // m_mapMemory; both owned by the caller). Whatever is left in the folder data is set
   // aside first (SetAsideSavedGame), so the save that follows cannot overwrite it.
   TRV_FieldFloor* NewGame();
 
@@ -128,10 +130,12 @@ class ZQV_Data : public CObject {
   // Writes the game file and, when on a floor, the current floor's file, replacing both
   // as one step (ZQV_SaveSet); 1 when both are on disk, 0 when neither changed.
   int SaveBase();
-  // Finishes or clears an interrupted save (ZQV_SaveSet::RecoverInterruptedSave), then
+  // Finishes or clears an interrupted save (ZQV_SaveSet::RecoverInterruptedSave; one that
+  // cannot be finished exactly fails as a damaged game, every file left in place), then
   // reads the game file and the current floor; 1 on success, 0 on any failure, its
-  // reason in *pFailure when given. Every refused game has had "データが壊れています" or
-  // MFC's archive message shown; a missing game file or current floor shows nothing.
+  // reason in *pFailure when given. Every refused game or current floor has had
+  // "データが壊れています" or MFC's archive message shown; a missing game file or current
+  // floor shows nothing.
   int LoadBase(ZQV_LoadFailure* pFailure = nullptr);
   // Writes one floor file for floor index nIndex; 1 or 0 after the error's message.
   int SaveFloor(TRV_FieldFloor* pFloor, TRV_RecordField* pMapMemory, int nIndex);

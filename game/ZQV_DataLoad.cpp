@@ -164,7 +164,12 @@ int ZQV_Data::ReadGameFile(CFile* pFile) {
 int ZQV_Data::LoadBase(ZQV_LoadFailure* pFailure) {
   ZQV_LoadFailure ignored;
   ZQV_LoadFailure& failure = pFailure ? *pFailure : ignored;
-  ZQV_SaveSet::RecoverInterruptedSave();
+  if (!ZQV_SaveSet::RecoverInterruptedSave()) {
+    // A save that cannot be finished exactly leaves files of two saves, or unchecked ones.
+    failure = LoadDamagedGame;
+    ReportDamaged();
+    return 0;
+  }
   {
     CFile file;
     if (!file.Open("data\\base.dat", CFile::modeRead | CFile::shareDenyNone)) {
@@ -188,7 +193,7 @@ int ZQV_Data::LoadBase(ZQV_LoadFailure* pFailure) {
   ZQV_FloorFailure floorFailure = FloorMissing;
   TRV_FieldFloor* floor = LoadFloor(m_currentFloor, &map, &floorFailure);
   if (!floor) {
-    failure = floorFailure == FloorMissing ? LoadMissingFloor : LoadDamagedGame;
+    failure = floorFailure == FloorMissing ? LoadMissingFloor : LoadDamagedFloor;
     // The game names a floor that is not its own: its files do not belong together.
     if (floorFailure == FloorForeign) ReportDamaged();
     return 0;

@@ -4,15 +4,16 @@
 #include <memory>
 #include <vector>
 
-#include "platform/afx/AtomicFile.h"
 #include "platform/afx/AfxTypes.h"
+#include "platform/afx/AtomicFileJournal.h"
 
 class TRV_FieldFloor;
 class TRV_RecordField;
 class ZQV_Data;
 
-// Each Add writes one file in full to its temporary file; Commit then puts all of them in
-// place through the save journal, so that after a kill at any moment the folder data holds
+// Each Add writes one file in full, into memory and to its temporary file (not synced: the
+// journal holds its bytes); Commit then puts all of them in place
+// through the save journal, so that after a kill at any moment the folder data holds
 // either every old file or every new one. The first failure (a file or archive exception)
 // shows MFC's standard message and makes every later call return FALSE; nothing of an
 // uncommitted set reaches the targets. UI thread only; the data outlives the set.
@@ -21,9 +22,11 @@ class ZQV_SaveSet {
   // The journal of the save under way, beside the game file.
   static constexpr const char* JournalName = "data\\saving.jnl";
 
-  // Finishes a save that a kill interrupted (its journal) and removes the temporary files
-  // of saves that never reached their journal. Run before anything is read at start-up.
-  static void RecoverInterruptedSave();
+  // Finishes a set-aside or a save that a kill interrupted (their journals) and removes
+  // the temporary files of saves that never reached their journal. Run before anything is
+  // read at start-up. FALSE when the save journal could not be finished exactly: it, its
+  // temporary files and every file it names stay as they are, for the game to be set aside.
+  static BOOL RecoverInterruptedSave();
 
   explicit ZQV_SaveSet(ZQV_Data& data);
   ~ZQV_SaveSet();
@@ -42,7 +45,12 @@ class ZQV_SaveSet {
   BOOL Fail();
 
   ZQV_Data& m_data;
-  std::vector<std::unique_ptr<AtomicFile>> m_files;
+  // Adds the file of target that the archive writer fills.
+  template <class Writer>
+  BOOL Add(const CString& target, Writer write);
+
+  std::vector<std::unique_ptr<AtomicFile>> m_temporaries;
+  std::vector<AtomicFileJournal::File> m_files;
   std::vector<int> m_floorIndices;
   bool m_failed = false;
 };

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git zlib1g-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
@@ -13,7 +13,7 @@ packages=(
   libemf2svg-dev libemf-dev
   fonts-ipafont-gothic fontconfig
   sox vorbis-tools
-  xvfb xauth openbox xdotool
+  xvfb xauth openbox xdotool libxcb1-dev
 )
 
 missing=()

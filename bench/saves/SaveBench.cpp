@@ -1,10 +1,17 @@
-// Save and load of a late-game state and of a 12 x 12 floor, with the bytes each file takes.
+// Save and load of a late-game state and of a 12 x 12 floor, with the bytes each file takes;
+// and a save in the maze beside a durable raw write of the very bytes it put on disk.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "TRVLib/TRV_FieldFloor.h"
 #include "game/TRV_RecordField.h"
@@ -133,9 +140,81 @@ void BM_LoadFloor12(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(fs::file_size("data/0/1.dat"));
 }
 
+// The durable write that any safe save of one file needs at least: a temporary file beside
+// the target, write, fsync, rename over the target, fsync of its folder.
+bool WriteDurably(const std::string& target, const std::vector<char>& bytes) {
+  const std::string temp = target + ".raw";
+  const int fd = ::open(temp.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  ok = ::fsync(fd) == 0 && ok;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && std::rename(temp.c_str(), target.c_str()) == 0;
+  const int folder = ::open(fs::path(target).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return false;
+  ok = ::fsync(folder) == 0 && ok;
+  ::close(folder);
+  return ok;
+}
+
+std::vector<char> Bytes(const char* name) {
+  std::ifstream in(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The late game on floor 0 (a 12 x 12 floor) saved with F8: the game file and the floor
+// file, replaced together. Beside it, in every iteration and in turns first or second, the
+// same bytes written file by file with WriteDurably into a folder of the same layout.
+// save_us and raw_us are the means; x_raw, the ratio of their sums, is the save's cost
+// over the least that a durable write of its bytes takes (at most 1.2 is the goal).
+void BM_SaveInMazeVsRawWrite(benchmark::State& state) {
+  WorkFolder folder;
+  Floor12 f;
+  ZQV_Data data;
+  MakeLateGame(data);
+  data.m_currentFloor = 0;
+  data.m_floor = f.floor.get();
+  data.m_mapMemory = f.map.get();
+  if (!data.SaveBase()) {
+    state.SkipWithError("save failed");
+    return;
+  }
+  const std::vector<char> game = Bytes("data/base.dat"), floor = Bytes("data/0/1.dat");
+  fs::create_directories("raw/0");
+  const auto raw = [&] { return WriteDurably("raw/0/1.dat", floor) && WriteDurably("raw/base.dat", game); };
+  const auto save = [&] { return data.SaveBase() == 1; };
+  using Clock = std::chrono::steady_clock;
+  double saveTotal = 0, rawTotal = 0;
+  bool saveFirst = true;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    const bool firstOk = saveFirst ? save() : raw();
+    const auto t1 = Clock::now();
+    const bool secondOk = saveFirst ? raw() : save();
+    const auto t2 = Clock::now();
+    if (!firstOk || !secondOk) {
+      state.SkipWithError("a write failed");
+      break;
+    }
+    const double first = std::chrono::duration<double, std::micro>(t1 - t0).count();
+    const double second = std::chrono::duration<double, std::micro>(t2 - t1).count();
+    saveTotal += saveFirst ? first : second;
+    rawTotal += saveFirst ? second : first;
+    saveFirst = !saveFirst;
+  }
+  data.m_floor = nullptr;
+  data.m_mapMemory = nullptr;
+  const double n = static_cast<double>(state.iterations());
+  state.counters["save_us"] = saveTotal / n;
+  state.counters["raw_us"] = rawTotal / n;
+  state.counters["x_raw"] = rawTotal > 0 ? saveTotal / rawTotal : 0;
+  state.counters["bytes"] = static_cast<double>(game.size() + floor.size());
+}
+
 }  // namespace
 
 BENCHMARK(BM_SaveLateGame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadLateGame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveFloor12)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadFloor12)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveInMazeVsRawWrite)->Unit(benchmark::kMicrosecond)->MinTime(2.0);

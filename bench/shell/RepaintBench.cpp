@@ -1,7 +1,10 @@
 // One full repaint of the game view (DrawScreen into the back buffer, then the copy to the
 // window) at full HD and at 4K, each printed beside a plain fill and copy of the same size
 // (plain_ms, and x_plain the repaint's time as a multiple of it): the new game's town, and
-// the maze screen of a created floor in display mode 3.
+// the maze screen of a created floor in display mode 3, the latter in two arrangements:
+// each repaint right after a plain run (MazeRepaint), and each repaint and each plain run
+// right after a repaint of the other size, with a plain run that changes every pixel every
+// time (MazeRepaintColdCaches).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -60,13 +63,16 @@ class ViewWorld {
 // QPainter alone, so that it does not move when the drawing layer gets faster.
 class PlainFill {
  public:
-  PlainFill(int w, int h) : m_back(w, h, QImage::Format_RGB32), m_window(w, h, QImage::Format_RGB32) {}
+  // alternate: each run fills with another colour than the last, so that no layer could
+  // leave a pixel as it was.
+  PlainFill(int w, int h, bool alternate = false)
+      : m_back(w, h, QImage::Format_RGB32), m_window(w, h, QImage::Format_RGB32), m_alternate(alternate) {}
   // Nanoseconds of one fill and copy.
   double Run() {
     const auto t0 = std::chrono::steady_clock::now();
     {
       QPainter p(&m_back);
-      p.fillRect(m_back.rect(), QColor(0, 0, 0));
+      p.fillRect(m_back.rect(), m_alternate && (m_runs++ & 1) ? QColor(1, 1, 1) : QColor(0, 0, 0));
     }
     {
       QPainter p(&m_window);
@@ -80,6 +86,8 @@ class PlainFill {
 
  private:
   QImage m_back, m_window;
+  bool m_alternate;
+  long m_runs = 0;
 };
 
 void PlainFillAndCopy(benchmark::State& state) {
@@ -124,34 +132,80 @@ void FullRepaint(benchmark::State& state) {
   view.reset();
 }
 
+// A view of that size showing the maze scene in display mode 3, its back buffer made; null
+// when the floor cannot be made.
+std::unique_ptr<CGameView> OpenMazeView(int w, int h) {
+  auto view = OpenView(w, h);
+  view->m_message.Empty();
+  view->m_messageQueue.RemoveAll();
+  if (!PutInCreatedMaze(*view)) return nullptr;
+  view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  return view;
+}
+
+// Nanoseconds of one repaint of the whole view.
+double Repaint(CGameView& view) {
+  const auto t0 = std::chrono::steady_clock::now();
+  view.m_dirty = 1;
+  view.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
+  benchmark::DoNotOptimize(view.Surface()->image.constBits());
+  return ns;
+}
+
+void SetRatio(benchmark::State& state, double total, double plainTotal, const char* label) {
+  state.counters["plain_ms"] = plainTotal / static_cast<double>(state.iterations()) / 1e6;
+  if (plainTotal > 0) state.counters["x_plain"] = total / plainTotal;
+  state.SetLabel(label);
+}
+
 // The maze screen, each repaint alternating with a plain fill and copy of the same size so
 // that both see the same load of the machine; x_plain is the ratio of their sums.
 void MazeRepaint(benchmark::State& state) {
   ViewWorld world;
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-  auto view = OpenView(w, h);
-  view->m_message.Empty();
-  view->m_messageQueue.RemoveAll();
-  if (!PutInCreatedMaze(*view)) {
+  auto view = OpenMazeView(w, h);
+  if (!view) {
     state.SkipWithError("no floor");
     return;
   }
-  view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);  // makes the back buffer
   PlainFill plain(w, h);
   double total = 0, plainTotal = 0;
   for (auto _ : state) {
     state.PauseTiming();
     plainTotal += plain.Run();
     state.ResumeTiming();
-    const auto t0 = std::chrono::steady_clock::now();
-    view->m_dirty = 1;
-    view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    total += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
-    benchmark::DoNotOptimize(view->Surface()->image.constBits());
+    total += Repaint(*view);
   }
-  state.counters["plain_ms"] = plainTotal / static_cast<double>(state.iterations()) / 1e6;
-  if (plainTotal > 0) state.counters["x_plain"] = total / plainTotal;
-  state.SetLabel("maze, display mode 3");
+  SetRatio(state, total, plainTotal, "maze, display mode 3");
+  view.reset();
+}
+
+// As MazeRepaint, but the plain run writes every pixel every time, and the plain run and the
+// measured repaint each come right after a repaint of the other size (full HD for 4K, 4K for
+// full HD), which leaves both to start from the same caches.
+void MazeRepaintColdCaches(benchmark::State& state) {
+  ViewWorld world;
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  const bool fullHd = w <= 1920;
+  auto view = OpenMazeView(w, h);
+  auto other = OpenMazeView(fullHd ? 3840 : 1920, fullHd ? 2160 : 1080);
+  if (!view || !other) {
+    state.SkipWithError("no floor");
+    return;
+  }
+  PlainFill plain(w, h, true);
+  double total = 0, plainTotal = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Repaint(*other);
+    plainTotal += plain.Run();
+    Repaint(*other);
+    state.ResumeTiming();
+    total += Repaint(*view);
+  }
+  SetRatio(state, total, plainTotal, "maze, display mode 3, after the other size");
+  other.reset();
   view.reset();
 }
 
@@ -160,3 +214,4 @@ void MazeRepaint(benchmark::State& state) {
 BENCHMARK(PlainFillAndCopy)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 BENCHMARK(FullRepaint)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 BENCHMARK(MazeRepaint)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+BENCHMARK(MazeRepaintColdCaches)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 #include "frontend/dialogs/DialogLayout.h"
 
 #include <set>
+#include <utility>
 
 #include "platform/wnd/CWnd.h"
 
@@ -13,7 +14,10 @@ constexpr DWORD kShown = WS_VISIBLE | WS_TABSTOP;
 
 void RegisterDialogTemplateOnce(UINT id, DialogTemplate (*make)()) {
   static auto* registered = new std::set<UINT>;
-  if (registered->insert(id).second) RegisterDialogTemplate(id, make());
+  if (!registered->insert(id).second) return;
+  DialogTemplate made = make();
+  made.height = FittedHeight(made);
+  RegisterDialogTemplate(id, std::move(made));
 }
 
 ControlTemplate LabelControl(UINT id, LPCTSTR text, const CRect& rect, DWORD extraStyle) {

@@ -6,8 +6,8 @@
 // The id of labels that nothing addresses.
 inline constexpr UINT IDC_STATIC = 0xFFFF;
 
-// Registers the template under that number the first time a dialog of it is made;
-// `make` runs once per number.
+// Registers the template under that number the first time a dialog of it is made, its
+// height fitted to its controls (FittedHeight); `make` runs once per number.
 void RegisterDialogTemplateOnce(UINT id, DialogTemplate (*make)());
 
 ControlTemplate LabelControl(UINT id, LPCTSTR text, const CRect& rect, DWORD extraStyle = 0);

@@ -41,7 +41,9 @@ int MazeCandidateCount(int deepestFloor, int fame) {
   if (d >= 20) n += d <= 60 ? (d - 10) / 10 : 5;
   n += f <= 3000 ? f / 1000 : 3;
   if (f >= 5000) n += f <= 25000 ? f / 5000 : 5;
-  return std::clamp(n, 0, MaxMazeCandidates);
+  // A fame below zero takes candidates away, but never the free beginner floor and those
+  // before it: the refiner always has a floor to offer.
+  return std::clamp(n, BeginnerCandidate + 1, MaxMazeCandidates);
 }
 
 void DeriveMazeCandidate(int index, const ZQV_FloorCreator& last, int fame, ZQV_FloorCreator& c) {

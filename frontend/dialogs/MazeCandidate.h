@@ -15,8 +15,8 @@ inline constexpr int BeginnerCandidate = 3;
 // Candidates are built at most this many cells wide and high.
 inline constexpr int MaxCandidateSide = 12;
 
-// How many candidates a player with that deepest floor and fame is offered; 0 to 20
-// (a very low fame can bring it to 0).
+// How many candidates a player with that deepest floor and fame is offered; 4 to 20 (a
+// negative fame takes candidates away down to the beginner floor).
 int MazeCandidateCount(int deepestFloor, int fame);
 
 // Derives candidate `index` from the last maze into `candidate` (a default-constructed

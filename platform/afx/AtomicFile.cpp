@@ -25,33 +25,33 @@ void AtomicFile::Begin(LPCTSTR lpszTargetName) {
   m_strFileName = lpszTargetName;  // exceptions name the file the user knows
 }
 
-void AtomicFile::Commit() {
-  Prepare();
-  Rename();
+void AtomicFile::Commit(BOOL bDurable) {
+  Prepare(bDurable);
+  Rename(bDurable);
 }
 
-void AtomicFile::Prepare() {
+void AtomicFile::Prepare(BOOL bDurable) {
   if (m_strTemp.IsEmpty()) AfxThrowFileException(CFileException::invalidFile, EBADF, m_strTarget);
   if (!IsOpen()) return;
   try {
-    Sync();
+    if (bDurable) Sync();
+    else Close();
   } catch (...) {
     Discard();
     throw;
   }
 }
 
-void AtomicFile::Rename(BOOL bKeepOnFailure) {
+void AtomicFile::Rename(BOOL bDurable) {
   if (m_strTemp.IsEmpty() || IsOpen()) AfxThrowFileException(CFileException::invalidFile, EBADF, m_strTarget);
   CString target = OsPath(m_strTarget);
   if (std::rename(m_strTemp, target) != 0) {
     int err = errno;
-    if (bKeepOnFailure) m_strTemp.Empty();
     Discard();
     AfxThrowFileException(CFileException::OsErrorToException(err), err, m_strTarget);
   }
   m_strTemp.Empty();
-  SyncFolderOf(target);
+  if (bDurable) SyncFolderOf(target);
 }
 
 void AtomicFile::Discard() {

@@ -11,8 +11,7 @@
 //   { CArchive ar(&file, CArchive::store); ...; ar.Close(); }
 //   file.Commit();                          // flush, fsync, close, rename over the target
 //
-// Several files that must replace their targets together are prepared one by one and
-// renamed by AtomicFileJournal. Every step raises CFileException on failure; the target
+// Several files that must replace their targets together go through AtomicFileJournal. Every step raises CFileException on failure; the target
 // is untouched until the rename succeeds. Destroying an AtomicFile whose temporary file
 // was not renamed removes that file.
 class AtomicFile : public CFile {
@@ -24,17 +23,17 @@ class AtomicFile : public CFile {
   ~AtomicFile() override;
 
   void Begin(LPCTSTR lpszTargetName);
-  // Prepare, then Rename.
-  void Commit();
-  // Flushes, syncs and closes the temporary file, which stays until Rename or Discard.
-  void Prepare();
-  // Renames the prepared temporary file over the target and syncs the target's folder.
-  // On failure the temporary file is removed, or with bKeepOnFailure left on disk (and
-  // forgotten by this object) for a journal to finish the rename later.
-  void Rename(BOOL bKeepOnFailure = FALSE);
+  // Prepare, then Rename. Without bDurable the file is closed and renamed without either
+  // sync: the target is whole, but may be lost to a power cut until the system writes it
+  // back (a journal holding its bytes stands in for it until then).
+  void Commit(BOOL bDurable = TRUE);
+  // Flushes, syncs (with bDurable) and closes the temporary file, which stays until Rename
+  // or Discard.
+  void Prepare(BOOL bDurable = TRUE);
+  // Renames the prepared temporary file over the target and syncs (with bDurable) the
+  // target's folder. On failure the temporary file is removed.
+  void Rename(BOOL bDurable = TRUE);
   void Discard();  // closes and removes the temporary file; never raises
-  // Forgets a prepared temporary file, leaving it on disk for a journal; never raises.
-  void Release() { m_strTemp.Empty(); }
 
   CString GetFilePath() const override { return m_strTarget; }
   CString GetTempPath() const { return m_strTemp; }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/afx/CFile.h"
 #include "platform/afx/MessageBox.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 CString WithFile(const CString& fileName, LPCTSTR text) {
   CString out;
   if (fileName.IsEmpty()) out.Format("%s", text);
-  else out.Format("ファイル「%s」: %s", fileName.GetString(), text);
+  else out.Format("ファイル「%s」: %s", CFile::OsPath(fileName).GetString(), text);  // as the OS names it
   return out;
 }
 

@@ -36,9 +36,6 @@ std::shared_ptr<D> DataOf(const CGdiObject* object) {
   return object ? std::dynamic_pointer_cast<D>(object->Data()) : nullptr;
 }
 
-// Solid fills from about a quarter of a full HD screen on go to QPainter.
-constexpr qint64 kThreadedFillPixels = 512 * 1024;
-
 QRect NormalisedRect(int l, int t, int r, int b) {
   if (l > r) std::swap(l, r);
   if (t > b) std::swap(t, b);
@@ -229,15 +226,7 @@ void CDC::SolidFill(RasterFill& raster, const QRect& area, COLORREF colour) {
   // Nothing has written to the pixels since they were filled with this colour (any write
   // detaches the image, which changes its key): filling them again changes nothing.
   if (m_filled.key == surface.cacheKey() && m_filled.colour == rgb && m_filled.area.contains(target)) return;
-  // Large fills go to QPainter, which shares them out among its worker threads; its
-  // pixels are the same.
-  QPainter p;
-  if (static_cast<qint64>(target.width()) * target.height() >= kThreadedFillPixels && BeginPainter(p)) {
-    p.fillRect(area, QColor::fromRgb(rgb));
-  } else {
-    raster.Rect(area, RasterFill::Solid(colour));
-  }
-  if (p.isActive()) p.end();
+  raster.Rect(area, RasterFill::Solid(colour));
   m_filled = Filled{};
   if (rectangular && !target.isEmpty()) m_filled = Filled{target, rgb, Surface()->cacheKey()};
 }
@@ -469,6 +458,22 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, in
   p.setCompositionMode(mode);
   p.drawImage(QRect(x, y, width, height), source, QRect(xSrc, ySrc, srcWidth, srcHeight));
   return TRUE;
+}
+
+BOOL CDC::StretchMasked(int x, int y, int width, int height, CDC* memory, CBitmap* mask, CBitmap* image) {
+  if (!memory || !mask || !image || !mask->Image() || !image->Image()) return FALSE;
+  if (width <= 0 || height <= 0) return TRUE;
+  if (auto raster = Raster(); raster && raster->MaskedStretch(QRect(x, y, width, height), *mask->Image(), *image->Image())) {
+    return TRUE;
+  }
+  BOOL done = TRUE;
+  for (auto [bitmap, rop] : {std::pair{mask, DWORD{SRCPAINT}}, std::pair{image, DWORD{SRCAND}}}) {
+    CBitmap* old = memory->SelectObject(bitmap);
+    const QImage& source = *bitmap->Image();
+    done = StretchBlt(x, y, width, height, memory, 0, 0, source.width(), source.height(), rop) && done;
+    if (old) memory->SelectObject(old);
+  }
+  return done;
 }
 
 COLORREF CDC::GetPixel(int x, int y) const {

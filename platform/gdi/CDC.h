@@ -100,6 +100,11 @@ class CDC {
   BOOL StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc,
                   int srcWidth, int srcHeight, DWORD rop);
 
+  // StretchBlt of mask's whole bitmap onto the rectangle with SRCPAINT and then of image's
+  // with SRCAND, in one pass where the fast paths may draw: the destination stays where the
+  // mask is black and takes the image where it is white. The bitmaps must have the same size.
+  BOOL StretchMasked(int x, int y, int width, int height, CDC* memory, CBitmap* mask, CBitmap* image);
+
   // CLR_INVALID outside the surface or the clip region.
   COLORREF GetPixel(int x, int y) const;
 

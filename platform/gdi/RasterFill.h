@@ -72,11 +72,31 @@ class RasterFill {
   // coordinates): rop is SRCCOPY, SRCPAINT (OR) or SRCAND (AND). The source rectangle must
   // lie inside source, which must be another image of the same format.
   void Blit(const QRect& target, const QImage& source, QPoint sourceTopLeft, DWORD rop);
+  // mask OR'ed and then image AND'ed into target in one pass, each stretched to target by
+  // nearest neighbour exactly as the raster engine samples a scaled image: per row, from the
+  // start of each clipped run and again every kFetchRun pixels. mask and image must be images
+  // of this format and the same size. False, with nothing drawn, where that sampling would
+  // leave its fast arithmetic.
+  bool MaskedStretch(const QRect& target, const QImage& mask, const QImage& image);
 
  private:
   void Run(QRgb* row, int y, int x0, int x1, const Paint& paint) const;
+  // Row y of the surface, whose pixels are taken for writing on the first call.
+  QRgb* Row(int y);
+  // One source row of a masked stretch, sampled at columns into m_mask and m_picture, with
+  // m_runs saying what each stretch of the row does to the destination.
+  void StretchRow(const QRgb* mask, const QRgb* image, const int* columns, int n);
+
+  struct MaskedRun {
+    enum Kind { Keep, Picture, Both } kind;
+    int from, to;
+  };
+  std::vector<QRgb> m_mask, m_picture;
+  std::vector<MaskedRun> m_runs;
 
   QImage& m_surface;
+  uchar* m_bits = nullptr;
+  qsizetype m_stride = 0;
   std::vector<QRect> m_clip;  // inside the surface, in QRegion's band order
   QRect m_bounds;             // of m_clip
   bool m_usable = false;

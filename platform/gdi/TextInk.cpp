@@ -4,47 +4,83 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <cstddef>
 
 namespace {
 
-// Past this many entries a store is emptied and refilled: screens show a few hundred lines
-// at most, so only a resize or a long session of changing texts gets there.
-constexpr qsizetype kMaxEntries = 4096;
+// What each store may hold, counting its keys, its values (a line's spans included) and the
+// hash's own node for each. Past it a store is emptied and refilled: screens show a few
+// hundred lines at most, so only a resize or a long session of changing texts gets there.
+constexpr std::size_t kLineBudgetBytes = 4u << 20;
+constexpr std::size_t kWidthBudgetBytes = 1u << 20;
+constexpr std::size_t kNodeBytes = 48;  // a QHash node and its span slot, roughly
 
 QString Key(const QFont& font, const QString& text) { return font.key() + QChar(0) + text; }
 
 template <class Value>
-QHash<QString, Value>& Store() {
-  static QHash<QString, Value> store;
+struct Store {
+  QHash<QString, Value> entries;
+  std::size_t bytes = 0;
+
+  // Makes room for an entry of this many bytes, emptying the store when it would not fit.
+  void Reserve(std::size_t entryBytes, std::size_t budget) {
+    if (bytes + entryBytes > budget) {
+      entries.clear();
+      bytes = 0;
+    }
+    bytes += entryBytes;
+  }
+};
+
+template <class Value>
+Store<Value>& StoreOf() {
+  static Store<Value> store;
   return store;
+}
+
+std::size_t EntryBytes(const QString& key, std::size_t valueBytes) {
+  return kNodeBytes + sizeof(QString) + static_cast<std::size_t>(key.capacity()) * sizeof(QChar) + valueBytes;
 }
 
 }  // namespace
 
+std::size_t TextInk::LineBudgetBytes() { return kLineBudgetBytes; }
+std::size_t TextInk::HeldLineBytes() { return StoreOf<std::shared_ptr<const Line>>().bytes; }
+
 std::shared_ptr<const TextInk::Line> TextInk::Of(const QFont& font, const QString& text) {
-  auto& lines = Store<std::shared_ptr<const Line>>();
+  auto& lines = StoreOf<std::shared_ptr<const Line>>();
   const QString key = Key(font, text);
   // A text seen for the first time is only noted (and drawn by QPainter): rendering it
   // apart pays only for texts that come back.
-  const auto it = lines.constFind(key);
-  if (it == lines.constEnd()) {
-    if (lines.size() >= kMaxEntries) lines.clear();
+  const auto it = lines.entries.constFind(key);
+  if (it == lines.entries.constEnd()) {
     static const auto unseen = std::make_shared<const Line>();
-    lines.insert(key, unseen);
+    lines.Reserve(EntryBytes(key, sizeof(std::shared_ptr<const Line>)), kLineBudgetBytes);
+    lines.entries.insert(key, unseen);
     return unseen;
   }
   if ((*it)->usable || (*it)->rendered) return *it;
   auto line = std::make_shared<const Line>(Render(font, text));
-  lines.insert(key, line);
+  // The note's bytes are counted already; the rendered line adds its own and its spans.
+  const std::size_t added = sizeof(Line) + 2 * sizeof(void*) + line->spans.capacity() * sizeof(Span);
+  if (EntryBytes(key, sizeof(std::shared_ptr<const Line>) + added) > kLineBudgetBytes) return line;  // never kept
+  if (lines.bytes + added > kLineBudgetBytes) {
+    lines.Reserve(EntryBytes(key, sizeof(std::shared_ptr<const Line>) + added), kLineBudgetBytes);
+  } else {
+    lines.bytes += added;
+  }
+  lines.entries.insert(key, line);
   return line;
 }
 
 int TextInk::Advance(const QFont& font, const QFontMetrics& metrics, const QString& text) {
-  auto& widths = Store<int>();
+  auto& widths = StoreOf<int>();
   const QString key = Key(font, text);
-  if (const auto it = widths.constFind(key); it != widths.constEnd()) return *it;
-  if (widths.size() >= kMaxEntries) widths.clear();
-  return *widths.insert(key, metrics.horizontalAdvance(text));
+  if (const auto it = widths.entries.constFind(key); it != widths.entries.constEnd()) return *it;
+  const int advance = metrics.horizontalAdvance(text);
+  widths.Reserve(EntryBytes(key, sizeof(int)), kWidthBudgetBytes);
+  widths.entries.insert(key, advance);
+  return advance;
 }
 
 TextInk::Line TextInk::Render(const QFont& font, const QString& text) {

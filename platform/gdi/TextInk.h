@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QString>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,10 @@ class TextInk {
   static std::shared_ptr<const Line> Of(const QFont& font, const QString& text);
   // metrics.horizontalAdvance(text), metrics being those of font.
   static int Advance(const QFont& font, const QFontMetrics& metrics, const QString& text);
+
+  // The bytes the store of lines may hold (keys, spans and bookkeeping), and holds now.
+  static std::size_t LineBudgetBytes();
+  static std::size_t HeldLineBytes();
 
  private:
   static Line Render(const QFont& font, const QString& text);

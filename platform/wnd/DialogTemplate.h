@@ -24,6 +24,12 @@ struct DialogTemplate {
   std::vector<ControlTemplate> controls;  // in tab order
 };
 
+// The client height that ends the dialog as far below its lowest control as its leftmost
+// control stands from the left edge, so no empty strip is left under the buttons. Controls
+// made hidden and disabled, which nothing ever shows, do not count; a template without
+// other controls keeps its height.
+int FittedHeight(const DialogTemplate& dialogTemplate);
+
 // Templates are registered once, before their dialogs are created; a number registered
 // again replaces the earlier template.
 void RegisterDialogTemplate(UINT id, DialogTemplate dialogTemplate);

@@ -1,6 +1,8 @@
 // Qt message boxes with the system's Japanese button texts.
 #include "platform/wnd/QtMessageBoxRouter.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -25,6 +27,23 @@ constexpr ButtonRow kButtons[] = {
     {IDYES, QMessageBox::Yes, "はい(&Y)"},
     {IDNO, QMessageBox::No, "いいえ(&N)"},
 };
+
+// Room in a title bar beside its text: the window icon and up to three buttons.
+constexpr int kTitleBarFurniture = 150;
+
+// A window manager writes the title larger and bold, and elides what does not fit the box's
+// width; a spacer as wide as that title keeps the box from being narrower.
+void KeepTitleWhole(QMessageBox& box) {
+  QFont font = box.font();
+  font.setBold(true);
+  if (font.pixelSize() > 0) font.setPixelSize(font.pixelSize() * 5 / 4);
+  else font.setPointSizeF(font.pointSizeF() * 1.25);
+  const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kTitleBarFurniture;
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
 
 QWidget* OwnerWidget(void* owner) {
   CWnd* wnd = static_cast<CWnd*>(owner);
@@ -61,6 +80,7 @@ QMessageBox* QtMessageBoxRouter::Build(void* owner, const CString& text, const C
         if (id == look.defaultButton) box->setDefaultButton(b);
         if (id == look.escapeButton) box->setEscapeButton(b);
       }
+  KeepTitleWhole(*box);
   return box;
 }
 

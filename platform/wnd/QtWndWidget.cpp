@@ -102,7 +102,11 @@ void QtWidgetPeer::Sync() {
     m_widget->setWindowTitle(QString::fromUtf8(title.GetString()));
     if (!m_widget->isMaximized()) {
       m_widget->move(r.left, r.top);
-      m_widget->resize(std::max<LONG>(1, r.Width()), std::max<LONG>(1, r.Height()));
+      const QSize size(std::max<LONG>(1, r.Width()), std::max<LONG>(1, r.Height()));
+      // A window without a sizing border has a fixed size, so that a window manager draws
+      // no resize handle under it.
+      if (m_wnd.GetStyle() & WS_THICKFRAME) m_widget->resize(size);
+      else m_widget->setFixedSize(size);
     }
   } else {
     m_widget->setGeometry(r.left, r.top, r.Width(), r.Height());

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "GameViewKeysSupport.h"
+#include "frontend/dialogs/CMazeSelectDlg.h"
+#include "frontend/dialogs/MazeCandidate.h"
 #include "game/ZQV_Hint.h"
 #include "game/ZQV_Item.h"
 #include "game/ZQV_MonsterKind.h"
@@ -301,6 +303,78 @@ TEST_F(ExtremeSavesTest, FloorFilesWithExtremeRecordsPlayWithoutFault) {
         }
       }
       Play();
+    }
+  }
+}
+
+// The refiner's maze choice derives its candidates from the last maze and the fame read
+// from the game file: every candidate is built, the beginner floor is among them and can
+// be bought, whatever the record held.
+TEST_F(ExtremeSavesTest, LastMazeRecordsWithExtremeValuesStillOfferEveryCandidate) {
+  const auto i32 = [](std::int64_t v) { return static_cast<int>(v); };
+  using Maze = ZQV_FloorCreator;
+  const auto field = [&](int Maze::*member) {
+    return [=](ZQV_Data& d, std::int64_t v) { d.m_lastMaze.*member = i32(v); };
+  };
+  const FieldRow rows[] = {
+      {"width", false, field(&Maze::m_width)},
+      {"height", false, field(&Maze::m_height)},
+      {"width and height", false,
+       [&](ZQV_Data& d, std::int64_t v) { d.m_lastMaze.m_width = d.m_lastMaze.m_height = i32(v); }},
+      {"digger", false, field(&Maze::m_digger)},
+      {"variety", false, field(&Maze::m_variety)},
+      {"enemy class", false, field(&Maze::m_enemyClass)},
+      {"enemy density", false, field(&Maze::m_enemyDensity)},
+      {"class and density", false,
+       [&](ZQV_Data& d, std::int64_t v) { d.m_lastMaze.m_enemyClass = d.m_lastMaze.m_enemyDensity = i32(v); }},
+      {"floor number", false, field(&Maze::m_floorNumber)},
+      {"return point", false, field(&Maze::m_returnPoint)},
+      {"start", false,
+       [&](ZQV_Data& d, std::int64_t v) { d.m_lastMaze.m_startX = d.m_lastMaze.m_startY = i32(v); }},
+      {"goal", false, [&](ZQV_Data& d, std::int64_t v) { d.m_lastMaze.m_goalX = d.m_lastMaze.m_goalY = i32(v); }},
+      {"reserved and extra", false,
+       [&](ZQV_Data& d, std::int64_t v) { d.m_lastMaze.m_reserved = d.m_lastMaze.m_extra = i32(v); }},
+      {"fame", false, [&](ZQV_Data& d, std::int64_t v) { d.m_fame = i32(v); }},
+      {"every field and the fame", false,
+       [&](ZQV_Data& d, std::int64_t v) {
+         for (int Maze::*member : {&Maze::m_width, &Maze::m_height, &Maze::m_digger, &Maze::m_reserved,
+                                   &Maze::m_variety, &Maze::m_enemyClass, &Maze::m_enemyDensity,
+                                   &Maze::m_floorNumber, &Maze::m_returnPoint, &Maze::m_extra, &Maze::m_startX,
+                                   &Maze::m_startY, &Maze::m_goalX, &Maze::m_goalY}) {
+           d.m_lastMaze.*member = i32(v);
+         }
+         d.m_fame = i32(v);
+       }},
+  };
+  for (const FieldRow& row : rows) {
+    for (std::int64_t v : kInt32Extremes) {
+      SCOPED_TRACE(std::string(row.field) + " = " + std::to_string(v));
+      Restore();
+      {
+        ZQV_Data data;
+        ASSERT_EQ(data.LoadBase(), 1);
+        row.set(data, v);
+        ASSERT_EQ(data.SaveBase(), 1);
+        delete data.m_floor;
+        delete data.m_mapMemory;
+      }
+      CGameView& view = Start();
+      ASSERT_NE(view.m_floor, nullptr) << "the game loads on its floor";
+      const int deepest = view.m_data.m_deepestFloor;
+      int listed = -1, built = 0;
+      DialogAnswer buy([&](CDialog& d) {
+        auto& choice = dynamic_cast<CMazeSelectDlg&>(d);
+        listed = choice.m_list.GetCount();
+        for (int i = 0; i < listed; ++i) built += choice.GetCandidateFloor(i) != nullptr;
+        choice.m_list.UserSelect(BeginnerCandidate);
+        choice.OnOK();
+      });
+      Quiet();
+      view.RunRefiner();
+      EXPECT_GE(listed, BeginnerCandidate + 1) << "the beginner floor is offered";
+      EXPECT_EQ(built, listed) << "every candidate has its floor";
+      EXPECT_EQ(view.m_data.m_deepestFloor, deepest + 1) << "the beginner floor was bought";
+      EXPECT_EQ(view.m_data.m_lastMaze.m_width, 5);
     }
   }
 }

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <vector>
 
+#include <QImage>
+
 #include "GameViewKeysSupport.h"
 #include "frontend/dialogs/CFloorSelectDlg.h"
 #include "frontend/dialogs/CMazeSelectDlg.h"
@@ -106,6 +108,19 @@ class FloorFailureTest : public GameViewKeysTest {
     View().m_townFacility = TownMenu;
     View().EnterMaze();
   }
+  // The floor choice answered with the up stairs of the first floor.
+  static void ChooseUpStairs(CDialog& d) {
+    auto& choice = dynamic_cast<CFloorSelectDlg&>(d);
+    choice.CheckRadioButton(CFloorSelectDlg::IDC_TO_UP_STAIRS, CFloorSelectDlg::IDC_TO_RETURN_POINT,
+                            CFloorSelectDlg::IDC_TO_UP_STAIRS);
+    choice.m_list.EnableWindow(FALSE);
+    choice.OnOK();
+  }
+  void EnterByTheUpStairs() {
+    DialogAnswer answer(ChooseUpStairs);
+    View().m_townFacility = TownMenu;
+    View().EnterMaze();
+  }
   static CString RebuiltText(int index, const char* kept) {
     CString text;
     text.Format("地下%d階のデータが壊れていたため、この階を新しく作り直しました。\n壊れたデータは %s に保管しました。",
@@ -129,7 +144,7 @@ TEST_F(FloorFailureTest, ADamagedNextFloorOnTheStairsIsKeptAndBuiltAfresh) {
   }();
   StandOn(1, CellDownStairs);
   view.GoDownstairs();
-  EXPECT_EQ(BoxTexts(), (std::vector<CString>{"データが壊れています", RebuiltText(2, "data\\backup1\\0\\3.dat")}));
+  EXPECT_EQ(BoxTexts(), (std::vector<CString>{"データが壊れています", RebuiltText(2, "data/backup1/0/3.dat")}));
   ASSERT_EQ(view.m_data.m_currentFloor, 2) << "down on the floor built afresh";
   EXPECT_EQ(KindHere(), CellUpStairs);
   EXPECT_EQ(ReadBytes("data/backup1/0/3.dat"), damagedBefore) << "the damaged file, kept as it was";
@@ -147,7 +162,7 @@ TEST_F(FloorFailureTest, ADamagedNextFloorOnTheStairsIsKeptAndBuiltAfresh) {
   ASSERT_TRUE(Find(CellUpStairs));
   m_boxes->Clear();
   view.GoUpstairs();
-  EXPECT_EQ(BoxTexts(), (std::vector<CString>{"データが壊れています", RebuiltText(1, "data\\backup2\\0\\2.dat")}));
+  EXPECT_EQ(BoxTexts(), (std::vector<CString>{"データが壊れています", RebuiltText(1, "data/backup2/0/2.dat")}));
   ASSERT_EQ(view.m_data.m_currentFloor, 1);
   EXPECT_EQ(KindHere(), CellDownStairs) << "above the deepest floor, the way down";
   EXPECT_FALSE(Find(CellRefiner));
@@ -174,7 +189,7 @@ TEST_F(FloorFailureTest, ADamagedDeepestFloorInAddFloorIsKeptAndTheNewFloorFollo
   AddFloorsDownTo(1);
   Damage(1);
   view.CreateNextFloor();
-  EXPECT_EQ(BoxTexts(), (std::vector<CString>{"データが壊れています", RebuiltText(1, "data\\backup1\\0\\2.dat")}));
+  EXPECT_EQ(BoxTexts(), (std::vector<CString>{"データが壊れています", RebuiltText(1, "data/backup1/0/2.dat")}));
   EXPECT_EQ(view.m_data.m_deepestFloor, 2) << "the floor is added all the same";
   EXPECT_TRUE(std::filesystem::exists("data/backup1/0/2.dat"));
   StandOn(1, CellDownStairs);  // the floor built afresh, its refiner now the way down
@@ -195,7 +210,7 @@ TEST_F(FloorFailureTest, ADamagedDeepestFloorAtTheRefinerIsKeptAndTheFloorStillS
   Damage(1);
   BuyAtTheRefiner();
   EXPECT_EQ(BoxTexts(), (std::vector<CString>{"前回の戦利品はありません。", "データが壊れています",
-                                              RebuiltText(1, "data\\backup1\\0\\2.dat"),
+                                              RebuiltText(1, "data/backup1/0/2.dat"),
                                               "足元に下への階段を設置しました。"}));
   EXPECT_EQ(view.m_data.m_deepestFloor, 2);
   ZQV_Data saved;
@@ -205,6 +220,134 @@ TEST_F(FloorFailureTest, ADamagedDeepestFloorAtTheRefinerIsKeptAndTheFloorStillS
   EXPECT_EQ(saved.m_deepestFloor, 2);
   EXPECT_TRUE(FloorLoads(saved, 1)) << "the floor built afresh went to disk with the purchase";
   EXPECT_TRUE(FloorLoads(saved, 2));
+}
+
+// Entering the maze from town onto a floor whose file is damaged or missing: the floor is
+// built afresh and saved, a damaged file kept as it was, and the player walks it.
+TEST_F(FloorFailureTest, EnteringTheMazeOntoALostFloorBuildsItAfreshAndGoesIn) {
+  struct Row {
+    const char* what;
+    int floor;   // the floor entered: 0 by the up stairs, else at its return point
+    bool remove;  // the file gone, else damaged
+    std::vector<CString> boxes;
+    int kind;  // the cell the player lands on
+  };
+  const Row rows[] = {
+      {"a damaged first floor", 0, false, {"データが壊れています", RebuiltText(0, "data/backup1/0/1.dat")}, CellUpStairs},
+      {"a missing first floor", 0, true, {"地下1階のデータが見つからないため、この階を新しく作り直しました。"}, CellUpStairs},
+      {"a damaged floor entered at its return point", 1, false,
+       {"データが壊れています", RebuiltText(1, "data/backup1/0/2.dat")}, CellReturnPoint},
+  };
+  for (const Row& row : rows) {
+    m_view.reset();
+    std::filesystem::remove_all("data");
+    CGameView& view = View();
+    AddFloorsDownTo(1);
+    const Bytes other = ReadBytes(FloorFile(1 - row.floor));
+    if (row.remove) {
+      std::filesystem::remove(FloorFile(row.floor));
+    } else {
+      Damage(row.floor);
+    }
+    const Bytes damaged = ReadBytes(FloorFile(row.floor));
+    Quiet();
+    m_boxes->Clear();
+
+    if (row.floor == 0) {
+      EnterByTheUpStairs();
+    } else {
+      EnterAtReturnPoint(row.floor);
+    }
+    EXPECT_EQ(BoxTexts(), row.boxes) << row.what;
+    ASSERT_EQ(view.m_data.m_currentFloor, row.floor) << row.what << ": in the maze";
+    ASSERT_NE(view.m_floor, nullptr) << row.what;
+    EXPECT_EQ(KindHere(), row.kind) << row.what;
+    EXPECT_EQ(view.m_floor->GetWidth(), 5) << row.what << ": the floor built afresh";
+    EXPECT_NE(view.m_bgmName, "bgm\\town.ogg") << row.what;
+    EXPECT_TRUE(Find(row.floor == 1 ? CellRefiner : CellDownStairs))
+        << row.what << ": the deepest floor ends at a refiner, the one above it leads down";
+    if (row.remove) {
+      EXPECT_FALSE(std::filesystem::exists("data/backup1")) << row.what;
+    } else {
+      const std::string kept = "data/backup1/0/" + std::to_string(row.floor + 1) + ".dat";
+      EXPECT_EQ(ReadBytes(kept), damaged) << row.what << ": the damaged file, kept as it was";
+    }
+    EXPECT_EQ(ReadBytes(FloorFile(1 - row.floor)), other) << row.what << ": the other floor untouched";
+    ZQV_Data saved;
+    ASSERT_EQ(saved.LoadBase(), 1) << row.what;
+    EXPECT_TRUE(FloorLoads(saved, row.floor)) << row.what << ": the floor built afresh went to disk";
+    m_boxes->Clear();
+    Quiet();
+    view.ReturnToTown();
+    if (row.floor == 0) {
+      EnterByTheUpStairs();
+    } else {
+      EnterAtReturnPoint(row.floor);
+    }
+    EXPECT_TRUE(BoxTexts().empty()) << row.what << ": the next entry loads it" << ::testing::PrintToString(BoxTexts());
+    EXPECT_EQ(view.m_data.m_currentFloor, row.floor) << row.what;
+  }
+}
+
+// Shows each box through the router installed before it, after painting the view as the
+// box's own loop does when it opens over the window.
+class PaintingBoxes : public IMessageBoxRouter {
+ public:
+  explicit PaintingBoxes(CWnd& view) : m_view(view), m_next(AfxSetMessageBoxRouter(this)) {}
+  ~PaintingBoxes() override { AfxSetMessageBoxRouter(m_next); }
+  PaintingBoxes(const PaintingBoxes&) = delete;
+  PaintingBoxes& operator=(const PaintingBoxes&) = delete;
+  int Show(void* owner, const CString& text, const CString& caption, UINT type) override {
+    m_view.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    return m_next->Show(owner, text, caption, type);
+  }
+
+ private:
+  CWnd& m_view;
+  IMessageBoxRouter* m_next;
+};
+
+// A key that moves the player onto a floor built afresh: its boxes open while the old floor
+// is still on screen, and when the key is done the screen and the title show the new floor.
+TEST_F(FloorFailureTest, AfterTheBoxesOfAFloorBuiltAfreshTheScreenShowsThatFloor) {
+  struct Row {
+    const char* what;
+    int from, kind;  // the floor index stood on (-1 town) and its cell
+    int to;          // the floor damaged and walked onto
+    std::vector<UINT> keys;
+  };
+  const Row rows[] = {
+      {"down the stairs", 0, CellDownStairs, 1, {VK_SHIFT, 'Y'}},
+      {"up the stairs", 1, CellUpStairs, 0, {VK_SHIFT, 'Y'}},
+      {"into the maze from town", -1, 0, 0, {'0'}},
+  };
+  for (const Row& row : rows) {
+    m_view.reset();
+    std::filesystem::remove_all("data");
+    CGameView& view = View();
+    ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 480), &m_frame,
+                            AFX_IDW_PANE_FIRST));
+    AddFloorsDownTo(1);
+    if (row.from >= 0) StandOn(row.from, row.kind);
+    Quiet();
+    view.m_dirty = 1;
+    view.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);  // the old floor on screen
+    Damage(row.to);
+    m_boxes->Clear();
+    {
+      PaintingBoxes painting(view);
+      DialogAnswer answer(ChooseUpStairs);
+      for (UINT key : row.keys) Key(key);
+    }
+    ASSERT_EQ(view.m_data.m_currentFloor, row.to) << row.what;
+    ASSERT_EQ(BoxTexts().size(), 2u) << row.what << ::testing::PrintToString(BoxTexts());
+    const CString floorWord = "地下" + CString(std::to_string(row.to + 1).c_str()) + "階";
+    EXPECT_NE(Title().Find(floorWord), -1) << row.what << ": " << Title();
+    const QImage shown = view.Surface()->image.copy();
+    view.m_dirty = 1;
+    view.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_TRUE(shown == view.Surface()->image) << row.what << ": the screen is that of the floor walked onto";
+  }
 }
 
 // Each failure path of the moves between town and the floors: the caller's message last,
@@ -224,8 +367,6 @@ TEST_F(FloorFailureTest, AFailedLoadOrSaveLeavesThePlayerWhereHeWas) {
        [](CGameView& v) { v.GoDownstairs(); }, "データ保存に失敗しました。", "保存失敗"},
       {"up the stairs, the save fails", 1, CellUpStairs, [] { Block("data/base.dat"); },
        [](CGameView& v) { v.GoUpstairs(); }, "データ保存に失敗しました。", "保存失敗"},
-      {"into the maze, the load fails", -1, 0, [] { Damage(1); },
-       [this](CGameView&) { EnterAtReturnPoint(1); }, "ロードに失敗しました。", "読込失敗"},
       {"into the maze, the save fails", -1, 0, [] { Block("data/base.dat"); },
        [this](CGameView&) { EnterAtReturnPoint(1); }, "セーブに失敗しました。", "保存失敗"},
       {"add-floor, the deepest floor's save fails", -1, 0, [] { Block("data/0/2.dat"); },
@@ -272,10 +413,8 @@ TEST_F(FloorFailureTest, AFailedLoadOrSaveLeavesThePlayerWhereHeWas) {
     EXPECT_EQ(view.m_data.m_returnFloors.GetSize(), returnFloors) << row.what;
     EXPECT_EQ(view.m_data.m_lastMaze.m_floorNumber, lastMazeNumber) << row.what;
     EXPECT_EQ(ReadBytes("data/base.dat"), game) << row.what << ": the game file untouched";
-    if (row.startFloor >= 0 || std::string(row.what).find("load") == std::string::npos) {
-      EXPECT_EQ(ReadBytes(FloorFile(0)), floors[0]) << row.what;
-      EXPECT_EQ(ReadBytes(FloorFile(1)), floors[1]) << row.what;
-    }
+    EXPECT_EQ(ReadBytes(FloorFile(0)), floors[0]) << row.what;
+    EXPECT_EQ(ReadBytes(FloorFile(1)), floors[1]) << row.what;
     EXPECT_FALSE(std::filesystem::exists(FloorFile(2))) << row.what << ": no floor beyond the deepest";
     std::filesystem::remove_all("data/backup1");
   }

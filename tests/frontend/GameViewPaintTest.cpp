@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "GameViewTestSupport.h"
+#include "game/ScaleToRect.h"
 
 namespace {
 
@@ -77,13 +78,16 @@ TEST_F(ViewPaintTest, AResizeRedrawsAtTheNewSizeAndACleanPaintOnlyCopies) {
   const CRect c = Client();
   EXPECT_EQ(info.bmWidth, c.Width());
   EXPECT_EQ(info.bmHeight, c.Height());
-  EXPECT_EQ(Pixel(Screen(), c.Width() / 15, c.Height() / 15), RGB(255, 255, 255)) << "the box at the new scale";
-  EXPECT_EQ(Pixel(Screen(), c.Width() / 15 - 1, c.Height() / 15 - 1), RGB(0, 0, 0));
+  // The box stands in the 4:3 frame of the wider client.
+  const CRect frame = TextFrame(c);
+  const CPoint corner(frame.left + frame.Width() / 15, frame.top + frame.Height() / 15);
+  EXPECT_EQ(Pixel(Screen(), corner.x, corner.y), RGB(255, 255, 255)) << "the box at the new scale";
+  EXPECT_EQ(Pixel(Screen(), corner.x - 1, corner.y - 1), RGB(0, 0, 0));
 
   view.m_backDC->SetTextColor(RGB(1, 2, 3));
   view.m_message = "変わった";  // without the dirty flag the old screen is copied again
   view.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-  EXPECT_EQ(Pixel(Screen(), c.Width() / 15, c.Height() / 15), RGB(255, 255, 255));
+  EXPECT_EQ(Pixel(Screen(), corner.x, corner.y), RGB(255, 255, 255));
 }
 
 TEST_F(ViewPaintTest, ATinyWindowStaysBlackWithoutComplaint) {

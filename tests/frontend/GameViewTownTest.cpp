@@ -1,5 +1,7 @@
 // The town screen and its facilities, the logos, the refiner's arrival and settlement tables
 // and the death screen, probed by pixels at hand-worked positions.
+#include <map>
+
 #include "ScreenProbes.h"
 #include "frontend/CGameApp.h"
 #include "res/Resources.h"
@@ -12,11 +14,7 @@ using namespace screen_probes;
 class TownScreenTest : public ScreenTest {
  protected:
   void TearDown() override {
-    for (HENHMETAFILE* logo : {&theLogoMetafile, &theBrinmoorLogoMetafile}) {
-      if (*logo) DeleteEnhMetaFile(*logo);
-      *logo = nullptr;
-    }
-    theOsVersionInfo.dwPlatformId = 0;
+    ForgetTownLogos();
     ScreenTest::TearDown();
   }
 
@@ -72,6 +70,22 @@ TEST_F(TownScreenTest, EachFacilityStretchesItsPictureOverTheWholeWindow) {
     // Probes clear of any text: the corners and the bottom strip under the text rectangle.
     for (auto [x, y] : {std::pair{0, 0}, {799, 0}, {0, 599}, {799, 599}, {400, 599}, {200, 590}, {600, 580}}) {
       EXPECT_TRUE(ShowsPicture(screen, picture, x, y)) << row.what << " at " << x << ", " << y;
+    }
+  }
+}
+
+// Every picture shown in turn, twice: the kept ones stay within their bytes, and a picture
+// dropped and loaded again paints the same screen.
+TEST_F(TownScreenTest, KeptPicturesStayWithinTheirBytesAndRepaintTheSame) {
+  std::map<int, QImage> first;
+  for (int round = 0; round < 2; ++round) {
+    for (int facility = 0; facility <= 7; ++facility) {
+      View().m_townFacility = facility;
+      const QImage screen = Paint().copy();
+      EXPECT_LE(CGameView::HeldScreenPictureBytes(), CGameView::ScreenPictureBudgetBytes()) << facility;
+      EXPECT_GT(CGameView::HeldScreenPictureBytes(), 0u) << facility;
+      if (round == 0) first[facility] = screen;
+      else EXPECT_TRUE(screen == first[facility]) << "facility " << facility << " painted differently";
     }
   }
 }
@@ -263,7 +277,9 @@ TEST_F(TownScreenTest, DeathIsAWhiteWordInTheMiddle) {
     ASSERT_FALSE(word.IsRectEmpty()) << w;
     EXPECT_NEAR(word.left + word.right, w, 8) << w << ": centred across";
     EXPECT_NEAR(word.top + word.bottom, h, 0.1 * h) << w << ": centred down";
-    EXPECT_GT(word.Width(), w / 5) << w << ": two large glyphs, sized by the longer side";
+    const int frameWidth = std::min(w, 4 * h / 3);
+    EXPECT_GT(word.Width(), frameWidth / 5) << w << ": two large glyphs, sized by the 4:3 frame";
+    EXPECT_LT(word.Width(), frameWidth / 2) << w << ": not by the longer side";
     EXPECT_EQ(Pixel(screen, 0, 0), kBlack) << w;
   }
 }

@@ -34,4 +34,34 @@ TEST(ScaleToRectWideTest, EveryWidthMatchesA64BitReference) {
   }
 }
 
+struct FrameRow {
+  RECT client;
+  RECT frame;
+  const char* why;
+};
+
+TEST(TextFrameTest, TheLargestCentred4By3RectangleOfTheClient) {
+  const FrameRow rows[] = {
+      {{0, 0, 1024, 768}, {0, 0, 1024, 768}, "a 4:3 client is its own frame"},
+      {{0, 0, 800, 600}, {0, 0, 800, 600}, "at any size"},
+      {{0, 0, 1920, 1080}, {240, 0, 1680, 1080}, "16:9 keeps the height"},
+      {{0, 0, 2560, 1080}, {560, 0, 2000, 1080}, "21:9 too"},
+      {{0, 0, 768, 1024}, {0, 224, 768, 800}, "portrait keeps the width"},
+      {{0, 0, 1280, 1024}, {0, 32, 1280, 992}, "5:4 is taller than 4:3"},
+      {{0, 0, 801, 601}, {0, 0, 801, 600}, "a pixel off 4:3"},
+      {{10, 20, 1930, 1100}, {250, 20, 1690, 1100}, "offset with the client"},
+      {{0, 0, 0, 0}, {0, 0, 0, 0}, "empty"},
+      {{5, 5, 0, 0}, {5, 5, 5, 5}, "inverted counts as empty"},
+  };
+  for (const FrameRow& row : rows) {
+    const RECT got = TextFrame(row.client);
+    EXPECT_EQ(got.left, row.frame.left) << row.why;
+    EXPECT_EQ(got.top, row.frame.top) << row.why;
+    EXPECT_EQ(got.right, row.frame.right) << row.why;
+    EXPECT_EQ(got.bottom, row.frame.bottom) << row.why;
+  }
+  EXPECT_EQ(ScaleToRect(TextFrame(RECT{0, 0, 1920, 1080}), 900), ScaleToRect(RECT{0, 0, 1440, 1080}, 900))
+      << "fonts follow min(W, 4H/3) where the client's longer side would give more";
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "GameViewTestSupport.h"
+#include "frontend/CGameApp.h"
 #include "platform/gdi/GdiHandles.h"
 #include "platform/wnd/PostedTasks.h"
 
@@ -68,6 +69,15 @@ inline CRect ColourBox(const QImage& image, const CRect& r, COLORREF colour) {
 inline std::string Describe(const CRect& r) {
   return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) + ", " +
          std::to_string(r.bottom) + ")";
+}
+
+// Leaves the logos unloaded and the platform unknown, as a new process has them.
+inline void ForgetTownLogos() {
+  for (HENHMETAFILE* logo : {&theLogoMetafile, &theBrinmoorLogoMetafile}) {
+    if (*logo) DeleteEnhMetaFile(*logo);
+    *logo = nullptr;
+  }
+  theOsVersionInfo.dwPlatformId = 0;
 }
 
 // The view after the opening guidance has been read, painted headless at a client size.

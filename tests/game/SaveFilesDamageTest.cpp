@@ -11,6 +11,7 @@
 #include "game/ZQV_Data.h"
 #include "game/ZQV_Enemy.h"
 #include "game/ZQV_MonsterKind.h"
+#include "game/ZQV_SaveSet.h"
 #include "platform/afx/CException.h"
 
 namespace {
@@ -76,6 +77,9 @@ class SaveDamageTest : public SaveFolderTest {
     ZQV_Data d;
     MakeGame(d);
     EXPECT_EQ(d.SaveBase(), 1);
+    // The save journal, settled as the next start settles it, no longer stands in for the
+    // files: what the tests below do to them is all the next load sees.
+    EXPECT_TRUE(ZQV_SaveSet::RecoverInterruptedSave());
     return ReadBytes("data/base.dat");
   }
   Bytes ValidFloorFile() {
@@ -84,6 +88,7 @@ class SaveDamageTest : public SaveFolderTest {
     auto floor = MakeFloor();
     auto map = MakeMap(3, 2);
     EXPECT_EQ(d.SaveFloor(floor.get(), map.get(), 0), 1);
+    EXPECT_TRUE(ZQV_SaveSet::RecoverInterruptedSave());
     return ReadBytes("data/0/1.dat");
   }
 
@@ -334,7 +339,8 @@ TEST_F(SaveDamageTest, RefusedOrMissingCurrentFloorFailsTheGameLoad) {
   ZQV_Data refused;
   ZQV_LoadFailure why = LoadNoGame;
   EXPECT_EQ(refused.LoadBase(&why), 0);
-  EXPECT_EQ(why, LoadDamagedGame);
+  EXPECT_EQ(why, LoadDamagedFloor);
+  EXPECT_EQ(refused.m_currentFloor, 1) << "the game file is read whole";
   EXPECT_EQ(refused.m_floor, nullptr);
   EXPECT_EQ(refused.m_mapMemory, nullptr);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{kDamaged}) << "the game's own floor is not its own: damaged";
@@ -344,13 +350,14 @@ TEST_F(SaveDamageTest, RefusedOrMissingCurrentFloorFailsTheGameLoad) {
   ZQV_Data missing;
   EXPECT_EQ(missing.LoadBase(&why), 0);
   EXPECT_EQ(why, LoadMissingFloor);
+  EXPECT_EQ(missing.m_currentFloor, 1);
   EXPECT_EQ(missing.m_floor, nullptr);
   EXPECT_TRUE(BoxTexts().empty()) << "the caller tells of the missing floor";
 
   std::filesystem::create_directory("data/0/2.dat");
   ZQV_Data unopenable;
   EXPECT_EQ(unopenable.LoadBase(&why), 0);
-  EXPECT_EQ(why, LoadDamagedGame);
+  EXPECT_EQ(why, LoadDamagedFloor);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{kDamaged}) << "a folder where the floor file should be";
   m_boxes.Clear();
 

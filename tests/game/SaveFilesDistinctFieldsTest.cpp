@@ -49,12 +49,13 @@ const std::vector<std::pair<std::string, std::vector<ItemFields>>> kArrays = {
 };
 const Fields kWide = {{"money", 12345678901LL}, {"turn", 2000000000123LL}, {"wallBumps", 3000000000456LL},
                       {"lastMealTurn", 4000000000789LL}, {"urgeTurn", 5000000000999LL}};
-// digger, width, height, reserved, variety, enemy class, density, start, goal, floor, return point, extra
-const Fields kLastMaze = {{"maze.digger", 1701}, {"maze.width", 1702}, {"maze.height", 1703},
-                          {"maze.reserved", 1704}, {"maze.variety", 1705}, {"maze.enemyClass", 1706},
-                          {"maze.enemyDensity", 1707}, {"maze.startX", 1708}, {"maze.startY", 1709},
-                          {"maze.goalX", 1710}, {"maze.goalY", 1711}, {"maze.floorNumber", 1712},
-                          {"maze.returnPoint", 1713}, {"maze.extra", 1714}};
+// digger, width, height, reserved, variety, enemy class, density, start, goal, floor, return point,
+// extra; each field read in play holds a value of the range loading keeps it in.
+const Fields kLastMaze = {{"maze.digger", 6}, {"maze.width", 11}, {"maze.height", 12},
+                          {"maze.reserved", 1704}, {"maze.variety", 1}, {"maze.enemyClass", 3},
+                          {"maze.enemyDensity", 2}, {"maze.startX", 7}, {"maze.startY", 8},
+                          {"maze.goalX", 9}, {"maze.goalY", 10}, {"maze.floorNumber", 1712},
+                          {"maze.returnPoint", 0}, {"maze.extra", 1714}};
 
 // The 47 ints of the last block: moles, the reserved ints, supply counts 1 to 10, air guard,
 // reserved C, display mode, reserved D, the item-known flags, guidance, the notes shown.

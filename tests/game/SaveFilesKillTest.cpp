@@ -8,10 +8,13 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "TRVLib/TRV_FieldFloor.h"
 #include "game/SaveTestSupport.h"
+#include "game/SavedGameBackup.h"
 #include "game/TRV_DLay.h"
 #include "game/TRV_RecordField.h"
 #include "game/ZQV_Data.h"
@@ -74,15 +77,34 @@ LONGLONG LoadedSave(const std::string& where) {
 // Files that only an interrupted save leaves in the folder data.
 bool SaveWasInterrupted() {
   for (const auto& entry : std::filesystem::recursive_directory_iterator("data")) {
-    const std::string name = entry.path().filename().string();
-    if (name.find(".tmp-") != std::string::npos || name == "saving.jnl") return true;
+    if (entry.path().filename().string().find(".tmp-") != std::string::npos) return true;
   }
   return false;
 }
 
-bool FolderIsClean() { return !SaveWasInterrupted(); }
+// A save that finished leaves its journal, as the durable copy of its files, until the
+// next start has settled them.
+bool FolderIsClean() { return !SaveWasInterrupted() && !std::filesystem::exists("data/saving.jnl"); }
 
-class SaveKillTest : public SaveFolderTest {};
+class SaveKillTest : public SaveFolderTest {
+ protected:
+  // Every regular file under folder, by its path below it.
+  static std::map<std::string, Bytes> FilesUnder(const std::string& folder) {
+    std::map<std::string, Bytes> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+      if (!entry.is_regular_file()) continue;
+      files[std::filesystem::relative(entry.path(), folder).string()] = ReadBytes(entry.path());
+    }
+    return files;
+  }
+
+  static void FlipByteOf(const std::string& path) {
+    Bytes bytes = ReadBytes(path);
+    ASSERT_FALSE(bytes.empty()) << path;
+    bytes[bytes.size() / 2] ^= 0x5A;
+    WriteBytes(path, bytes);
+  }
+};
 
 TEST_F(SaveKillTest, AKilledSaveLeavesTheWholeOldOrTheWholeNewGame) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -205,6 +227,121 @@ TEST_F(SaveKillTest, AKillAtAnyStepOfTheJournalOrOfItsRollForwardLeavesOneWholeS
     });
     EXPECT_EQ(LoadedSave(where), row.loads) << where;
     EXPECT_TRUE(FolderIsClean()) << where;
+  }
+  EXPECT_TRUE(BoxTexts().empty());
+}
+
+// The temporary files a killed save left, by path.
+std::vector<std::string> Temporaries() {
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator("data")) {
+    if (entry.path().filename().string().find(".tmp-") != std::string::npos) found.push_back(entry.path().string());
+  }
+  return found;
+}
+
+// A save stopped after 0, 1 or 2 of its files were put in place, then its journal or a
+// temporary file damaged: the next start loads the new save whole, or, when the journal
+// cannot be trusted, refuses the folder as damaged and every file in it is kept.
+TEST_F(SaveKillTest, DamageOnTopOfAKilledSaveNeverLoadsAMix) {
+  using J = AtomicFileJournal;
+  enum Damage { None, Journal, Temporary, TemporaryName };
+  const KillPoint kills[] = {{J::JournalWritten, 0}, {J::FileRenamed, 0}, {J::FileRenamed, 1}};
+  const char* names[] = {"nothing", "the journal", "a temporary file", "a temporary file's name"};
+  MakeDataFolder();
+  for (int k = 0; k < 3; ++k) {
+    for (Damage damage : {None, Journal, Temporary, TemporaryName}) {
+      const std::string where = std::to_string(k) + " files in place, damaged: " + names[damage];
+      std::filesystem::remove_all("data");
+      MakeDataFolder();
+      ASSERT_EQ(SavingGame().Save(1), 1) << where;
+      {
+        ZQV_Data settle;  // a start between the saves settles the first one's journal
+        settle.m_gameId = kGameId;
+        ASSERT_EQ(settle.LoadBase(), 1) << where;
+        delete settle.m_floor;
+        delete settle.m_mapMemory;
+      }
+      RunKilledAt(kills[k], [] { SavingGame().Save(2); });
+      const std::vector<std::string> temporaries = Temporaries();
+      EXPECT_EQ(temporaries.size(), static_cast<size_t>(2 - k)) << where;
+      if (damage == Journal) FlipByteOf("data/saving.jnl");
+      if (damage == Temporary && !temporaries.empty()) FlipByteOf(temporaries.front());
+      if (damage == TemporaryName && !temporaries.empty()) {
+        std::filesystem::rename(temporaries.front(), temporaries.front() + "x");
+      }
+      const std::map<std::string, Bytes> before = FilesUnder("data");
+      m_boxes.Clear();
+
+      if (damage != Journal) {
+        EXPECT_EQ(LoadedSave(where), 2) << where << ": the new save, whole";
+        EXPECT_TRUE(BoxTexts().empty()) << where;
+        continue;
+      }
+      ZQV_Data loaded;
+      loaded.m_gameId = kGameId;
+      ZQV_LoadFailure failure = LoadNoGame;
+      EXPECT_EQ(loaded.LoadBase(&failure), 0) << where;
+      EXPECT_EQ(failure, LoadDamagedGame) << where;
+      EXPECT_EQ(BoxTexts(), std::vector<std::string>{"データが壊れています"}) << where;
+      EXPECT_EQ(FilesUnder("data"), before) << where << ": nothing written or removed";
+      EXPECT_EQ(SetAsideSavedGame(), "data\\backup1") << where;
+      EXPECT_EQ(FilesUnder("data/backup1"), before) << where << ": every file kept";
+    }
+  }
+}
+
+// Setting a refused game aside is one step: a kill after any of its moves, even with its
+// journal damaged on top, leaves every file of the game in a backup and none in "data",
+// so the new game saved next overwrites nothing.
+TEST_F(SaveKillTest, AKillWhileAGameIsSetAsideLeavesNoFloorWithoutItsGame) {
+  struct Row {
+    int killAfter;
+    bool damaged;
+  } rows[] = {{0, false}, {1, false}, {2, false}, {1, true}};
+  for (const Row& row : rows) {
+    const std::string where = "killed after " + std::to_string(row.killAfter) + " moves" +
+                              (row.damaged ? ", its journal damaged" : "");
+    std::filesystem::remove_all("data");
+    MakeDataFolder();
+    ASSERT_EQ(SavingGame().Save(1), 1) << where;
+    std::filesystem::create_directories("data/100");
+    WriteBytes("data/100/150.dat", Bytes{1, 2, 3});
+    std::filesystem::create_directories("data/backup1");  // an earlier backup stays where it is
+    WriteBytes("data/backup1/base.dat", Bytes{9});
+    std::map<std::string, Bytes> game = FilesUnder("data");
+    game.erase("backup1/base.dat");
+
+    static int s_killAfter;
+    s_killAfter = row.killAfter;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SetSetAsideHook([](int moved) {
+        if (moved == s_killAfter) _exit(0);
+      });
+      SetAsideSavedGame();
+      _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << where;
+    if (row.damaged) FlipByteOf("data/aside.jnl");
+
+    ZQV_Data data;
+    data.m_gameId = kGameId;
+    ZQV_LoadFailure failure = LoadDamagedGame;
+    EXPECT_EQ(data.LoadBase(&failure), 0) << where;
+    EXPECT_EQ(failure, LoadNoGame) << where << ": nothing of the old game is left to load";
+    std::map<std::string, Bytes> kept;
+    for (const auto& [name, bytes] : FilesUnder("data")) {
+      if (name == "backup1/base.dat") continue;
+      const std::string::size_type slash = name.find('/');
+      ASSERT_EQ(name.compare(0, 6, "backup"), 0) << where << ": " << name << " left in data";
+      if (name.substr(slash + 1) == "aside.jnl") continue;  // the damaged journal, kept too
+      kept[name.substr(slash + 1)] = bytes;
+    }
+    EXPECT_EQ(kept, game) << where << ": every file of the game kept, byte for byte";
   }
   EXPECT_TRUE(BoxTexts().empty());
 }

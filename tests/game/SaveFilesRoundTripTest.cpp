@@ -85,9 +85,10 @@ void Populate(ZQV_Data& d) {
   d.m_lastMealTurn = 0x423456789DLL;
   d.m_urgeTurn = 0x523456789ELL;
   ZQV_FloorCreator& m = d.m_lastMaze;
-  m.m_digger = 1, m.m_width = 11, m.m_height = 12, m.m_reserved = 13, m.m_variety = 14, m.m_enemyClass = 15;
-  m.m_enemyDensity = 16, m.m_startX = 17, m.m_startY = 18, m.m_goalX = 19, m.m_goalY = 20, m.m_floorNumber = 21;
-  m.m_returnPoint = 22, m.m_extra = 23;
+  // Distinct values, each in the range loading keeps a last maze in.
+  m.m_digger = 6, m.m_width = 11, m.m_height = 12, m.m_reserved = 13, m.m_variety = 1, m.m_enemyClass = 3;
+  m.m_enemyDensity = 2, m.m_startX = 7, m.m_startY = 8, m.m_goalX = 9, m.m_goalY = 10, m.m_floorNumber = 21;
+  m.m_returnPoint = 0, m.m_extra = 23;
   for (int i = 0; i < 4; ++i) d.m_reservedInts[i] = 400 + i;
   for (int i = 0; i < SupplyCountEntries; ++i) d.m_supplyCounts[i] = 500 + i;
   for (int i = 0; i < KnownEntries; ++i) d.m_itemKnown[i] = 600 + i;

@@ -1,6 +1,6 @@
-// The scaled copies that the corridor's sprites are drawn from: a monster drawn through
-// TRV_DLay::DrawCell at random sizes, places and clips must leave the pixels of stretching
-// its picture and mask anew, on the first paint and from the kept copies after.
+// The corridor's sprites, stretched in one pass: a monster drawn through TRV_DLay::DrawCell
+// at random sizes, places and clips (cutting it on any side) must leave the pixels of
+// stretching its mask and then its picture with the raster engine.
 #include <QImage>
 #include <random>
 #include <string>
@@ -56,17 +56,16 @@ class ScaledSpriteTest : public map_test::DrawTest {
   CBitmap m_expectedBitmap;
 };
 
-TEST_F(ScaledSpriteTest, KeptCopiesDrawAsStretchingAnew) {
+TEST_F(ScaledSpriteTest, OnePassDrawsAsStretchingMaskAndPicture) {
   std::mt19937 random(7);
   auto coord = [&](int limit) { return std::uniform_int_distribution<int>(-200, limit + 10)(random); };
   TRV_DLay cell;
   auto* enemy = new ZQV_Enemy;
   cell.SetEnemy(enemy);
-  for (int i = 0; i < 120; ++i) {
+  for (int i = 0; i < 600; ++i) {
     enemy->m_monsterKind = i % 5;
     const ZQV_MonsterKind& kind = GetMonsterKind(enemy->m_monsterKind);
     const int w = 1 + static_cast<int>(random() % 700), h = 1 + static_cast<int>(random() % 500);
-    // A few sizes come back, so that copies kept from earlier cases draw too.
     const CRect r(coord(kWidth), coord(kHeight), 0, 0);
     const CRect sprite(r.left, r.top, r.left + (i % 4 == 0 ? 48 : w), r.top + (i % 4 == 0 ? 40 : h));
     const CRect clip(coord(kWidth), coord(kHeight), coord(kWidth) + kWidth / 2, coord(kHeight) + kHeight / 2);

@@ -1,6 +1,7 @@
 // The candidate rules of the maze choice: count, derivation, danger, price, labels and list line.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "TRVLib/TRV_FieldFloor.h"
@@ -42,8 +43,9 @@ TEST(MazeCandidateCountTest, GrowsWithDepthAndFameUpToTwenty) {
       {70, 30000, 20, "every term at its largest"},
       {500, 1000000, 20, "cut to 20"},
       {-1, 0, 4, "no floor yet"},
-      {0, -1000, 3, "a negative fame takes candidates away"},
-      {0, -10000, 0, "never fewer than none"},
+      {9, -1000, 6, "a negative fame takes candidates away"},
+      {0, -1000, 4, "but never the free beginner floor"},
+      {0, INT_MIN, 4, "however low the fame"},
   };
   for (const Row& row : rows) EXPECT_EQ(MazeCandidateCount(row.deepest, row.fame), row.count) << row.what;
 }

@@ -244,37 +244,24 @@ TEST_F(MazeSelectDlgTest, TheHintButtonExplainsTheChoice) {
   EXPECT_EQ(text, "迷路は基本的に、高価なものほど見返りが多く設定されています。");
 }
 
-TEST_F(MazeSelectDlgTest, WithoutAnyCandidateEscapeEndsItAndTheRefinerStays) {
+// A fame far below zero takes candidates away down to the free beginner floor, so the
+// refiner always has a floor to sell and Escape never leaves it without one.
+TEST_F(MazeSelectDlgTest, ALowFameStillOffersTheFreeBeginnerFloor) {
   m_data.m_fame = -10000;
-  EXPECT_EQ(Run(1, [](CMazeSelectDlg& d) { d.DialogKey(VK_ESCAPE); }), IDCANCEL);
-  EXPECT_TRUE(m_listed.lines.empty());
-  EXPECT_EQ(m_dlg->GetChosenIndex(), -1);
-  EXPECT_EQ(m_dlg->GetChosenCreator(), nullptr);
-  TRV_RecordField* map = nullptr;
-  EXPECT_EQ(m_dlg->TakeChosenFloor(&map), nullptr);
-  EXPECT_EQ(CountKind(*m_floor, CellRefiner), 1);
-  EXPECT_EQ(m_data.m_money, 15000);
-}
-
-TEST_F(MazeSelectDlgTest, WhenNothingIsAffordableEscapeGivesTheRefinerBack) {
-  m_data.m_fame = -2000;  // two candidates, both priced
   m_data.m_money = 0;
-  int seed = 1;
-  for (; seed < 50; ++seed) {
-    Run(seed, [](CMazeSelectDlg& d) { d.DialogKey(VK_ESCAPE); });
-    ASSERT_EQ(m_listed.lines.size(), 2u);
-    if (LinePrice(m_listed.lines[0]) > 0 && LinePrice(m_listed.lines[1]) > 0) break;
-    SetUp();
-    m_data.m_fame = -2000;
-    m_data.m_money = 0;
-  }
-  ASSERT_LT(seed, 50) << "a seed pricing both candidates";
-  EXPECT_EQ(m_dlg->Result(), IDCANCEL);
-  EXPECT_EQ(m_dlg->GetChosenIndex(), -1);
-  EXPECT_EQ(m_dlg->GetCandidateFloor(0), nullptr) << "every candidate deleted";
-  EXPECT_EQ(m_dlg->GetCandidateFloor(1), nullptr);
-  EXPECT_EQ(CountKind(*m_floor, CellRefiner), 1) << "no way down to a floor that was never bought";
-  EXPECT_EQ(CountKind(*m_floor, CellDownStairs), 0);
+  bool ended = true;
+  EXPECT_EQ(Run(1,
+                [&](CMazeSelectDlg& d) {
+                  d.DialogKey(VK_ESCAPE);
+                  ended = d.HasEnded();
+                  Buy(d, BeginnerCandidate);
+                }),
+            IDOK);
+  EXPECT_FALSE(ended) << "Escape is refused while a floor can be bought";
+  ASSERT_EQ(m_listed.lines.size(), static_cast<size_t>(BeginnerCandidate + 1));
+  EXPECT_TRUE(m_listed.lines[BeginnerCandidate].Find(" 4. 小規模 入門           $0 帰還") == 0);
+  EXPECT_EQ(m_dlg->GetChosenIndex(), BeginnerCandidate);
+  EXPECT_EQ(m_data.m_money, 0);
 }
 
 TEST_F(MazeSelectDlgTest, ScreenshotWithQtPeers) {
@@ -298,6 +285,7 @@ TEST_F(MazeSelectDlgTest, ScreenshotWithQtPeers) {
   ASSERT_EQ(dlg.DoModal(), IDOK);
   ASSERT_FALSE(shot.isNull());
   EXPECT_EQ(shot.width(), 600);
+  EXPECT_EQ(shot.height(), 326 + 12) << "ends 12 below the buttons, as it begins 12 from the left";
   const QString path = QStringLiteral(GRAVELORN_BINARY_DIR "/maze_select_dialog.png");
   EXPECT_TRUE(shot.save(path)) << path.toStdString();
 }

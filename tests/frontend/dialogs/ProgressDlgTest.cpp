@@ -46,6 +46,7 @@ TEST_F(ProgressDlgTest, OpensShownAtItsMinimumAndCentredOnTheOwnersParent) {
   dlg->GetWindowRect(&r);
   EXPECT_EQ(r.Width() % 2, 0);
   EXPECT_EQ(r.Height() % 2, 0);
+  EXPECT_EQ(r.Height(), 62 + 16) << "no room under the bar for the buttons nothing shows";
   EXPECT_EQ((r.left + r.right) / 2, (100 + 1101) / 2) << "centred on the frame, not on the view";
   EXPECT_EQ((r.top + r.bottom) / 2, (40 + 741) / 2);
 

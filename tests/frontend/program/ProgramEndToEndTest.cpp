@@ -17,6 +17,7 @@
 
 #include "frontend/CGameApp.h"
 #include "frontend/CMainFrame.h"
+#include "game/ScaleToRect.h"
 #include "platform/afx/MessageBox.h"
 #include "platform/gdi/CFont.h"
 
@@ -97,10 +98,12 @@ class ScriptedGameApp : public CGameApp {
   }
 
   void CheckGuidanceBox(const QImage& shot, const char* where) {
-    const int w = shot.width(), h = shot.height();
-    EXPECT_TRUE(White(shot.pixel(w / 15 + 1, h / 15 + 1))) << where << ": the box's corner";
-    EXPECT_TRUE(Dark(shot.pixel(w / 15 - 2, h / 15 - 2))) << where << ": black around it";
-    const QRect firstLines(w / 12, h / 12, w - 2 * (w / 12), h / 8);
+    // The box stands in the window's 4:3 text frame.
+    const RECT frame = TextFrame(RECT{0, 0, shot.width(), shot.height()});
+    const int x = frame.left, y = frame.top, w = frame.right - frame.left, h = frame.bottom - frame.top;
+    EXPECT_TRUE(White(shot.pixel(x + w / 15 + 1, y + h / 15 + 1))) << where << ": the box's corner";
+    EXPECT_TRUE(Dark(shot.pixel(x + w / 15 - 2, y + h / 15 - 2))) << where << ": black around it";
+    const QRect firstLines(x + w / 12, y + h / 12, w - 2 * (w / 12), h / 8);
     EXPECT_GT(Count(shot, firstLines, Dark), 200) << where << ": glyphs of the first lines";
     EXPECT_GT(Count(shot, firstLines, White), Count(shot, firstLines, Dark)) << where << ": on white";
     EXPECT_EQ(m_frame->View().m_message.Left(21), "はじめまして！") << where;

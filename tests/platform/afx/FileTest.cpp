@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "TempWorkingFolder.h"
 #include "platform/afx/Afx.h"
@@ -183,13 +186,24 @@ TEST_F(FileTest, AtomicFileFailsWithoutTouchingTheTarget) {
   EXPECT_FALSE(find.FindFile("target.tmp-*"));
 }
 
-// Begins an AtomicFile on target holding text.
-std::unique_ptr<AtomicFile> Written(const char* target, const char* text) {
-  auto file = std::make_unique<AtomicFile>();
-  file->Begin(target);
-  file->Write(text, static_cast<UINT>(std::strlen(text)));
-  return file;
-}
+// The files of one commit, each written to its temporary file as the journal takes them.
+class Commit {
+ public:
+  Commit& Add(const char* target, const std::string& text) {
+    m_temporaries.push_back(std::make_unique<AtomicFile>());
+    AtomicFile& file = *m_temporaries.back();
+    file.Begin(target);
+    file.Write(text.data(), static_cast<UINT>(text.size()));
+    file.Prepare(FALSE);
+    m_files.push_back({&file, std::vector<BYTE>(text.begin(), text.end())});
+    return *this;
+  }
+  void To(AtomicFileJournal& journal) { journal.Commit(m_files.data(), static_cast<int>(m_files.size())); }
+
+ private:
+  std::vector<std::unique_ptr<AtomicFile>> m_temporaries;
+  std::vector<AtomicFileJournal::File> m_files;
+};
 
 TEST_F(FileTest, AJournalReplacesEveryTargetOrNone) {
   ASSERT_TRUE(CreateDirectory("data"));
@@ -197,65 +211,101 @@ TEST_F(FileTest, AJournalReplacesEveryTargetOrNone) {
   Put("data/base.dat", "old game");
   Put("data/0/1.dat", "old floor");
   AtomicFileJournal journal("data\\saving.jnl");
-  {
-    auto game = Written("data\\base.dat", "new game");
-    auto floor = Written("data\\0\\1.dat", "new floor");
-    AtomicFile* files[] = {floor.get(), game.get()};
-    journal.Commit(files, 2);
-  }
+  Commit().Add("data\\0\\1.dat", "new floor").Add("data\\base.dat", "new game").To(journal);
   EXPECT_EQ(Contents("data/base.dat"), "new game");
   EXPECT_EQ(Contents("data/0/1.dat"), "new floor");
   CFileFind find;
-  EXPECT_FALSE(find.FindFile("data\\saving.jnl")) << "the journal goes when the renames are done";
+  EXPECT_TRUE(find.FindFile("data\\saving.jnl")) << "the journal stays as the files' durable copy";
   EXPECT_EQ(AtomicFileJournal::RemoveTemporaries("data"), 0);
 
   ASSERT_TRUE(CreateDirectory("data\\0\\2.dat"));  // a folder where a target belongs
-  {
-    auto game = Written("data\\base.dat", "newer game");
-    auto floor = Written("data\\0\\2.dat", "new floor 2");
-    AtomicFile* files[] = {game.get(), floor.get()};
-    EXPECT_THROW(journal.Commit(files, 2), CFileException);
-  }
-  EXPECT_EQ(Contents("data/base.dat"), "new game") << "refused before anything was renamed";
-  EXPECT_FALSE(find.FindFile("data\\saving.jnl"));
-  EXPECT_EQ(AtomicFileJournal::RemoveTemporaries("data"), 0) << "and the temporary files removed";
-  EXPECT_FALSE(journal.RollForward()) << "no journal, nothing to finish";
+  EXPECT_THROW(Commit().Add("data\\base.dat", "newer game").Add("data\\0\\2.dat", "new floor 2").To(journal),
+               CFileException);
+  EXPECT_EQ(Contents("data/base.dat"), "new game") << "refused before anything was written";
+  EXPECT_EQ(AtomicFileJournal::RemoveTemporaries("data"), 0) << "and no temporary file left";
+
+  Put("data/0/1.dat", "lost floor");  // as a power cut can leave a file not yet written back
+  EXPECT_EQ(journal.RollForward(), AtomicFileJournal::Finished);
+  EXPECT_EQ(Contents("data/0/1.dat"), "new floor") << "written again from the journal";
+  EXPECT_EQ(Contents("data/base.dat"), "new game");
+  EXPECT_FALSE(find.FindFile("data\\saving.jnl")) << "the journal goes when every file is settled";
+  EXPECT_EQ(journal.RollForward(), AtomicFileJournal::NoJournal);
 }
 
-TEST_F(FileTest, ARollForwardRenamesOnlyTheTemporaryFilesOfItsOwnTargets) {
+// A commit replacing only some of the files of the journal before it settles the others
+// first: after the new journal they would have no durable copy.
+TEST_F(FileTest, ACommitSettlesTheFilesOfThePreviousJournalThatItDoesNotReplace) {
   ASSERT_TRUE(CreateDirectory("data"));
-  Put("outside", "kept");
-  Put("outside.tmp-1", "not a save");
-  Put("data/base.dat", "old");
-  Put("data/base.dat.tmp-7", "new");
-  struct Row {
-    const char* what;
-    const char* target;
-    const char* temp;
-    const char* outside;  // what "outside" holds after
-    const char* game;     // what data/base.dat holds after
-  } rows[] = {
-      {"a target above the working folder", "..\\outside", "../outside.tmp-1", "kept", "old"},
-      {"an absolute target", "/outside", "/outside.tmp-1", "kept", "old"},
-      {"a temporary file of another target", "data\\base.dat", "outside.tmp-1", "kept", "old"},
-      {"a temporary name without its number", "data\\base.dat", "data/base.dat.tmp-", "kept", "old"},
-      {"its own target", "data\\base.dat", "data/base.dat.tmp-7", "kept", "new"},
-  };
-  for (const Row& row : rows) {
+  AtomicFileJournal journal("data\\saving.jnl");
+  Commit().Add("data\\a.dat", "a1").Add("data\\b.dat", "b1").To(journal);
+  Put("data/a.dat", "lost");  // the first commit's file, not yet on disk for good
+  Commit().Add("data\\b.dat", "b2").To(journal);
+  EXPECT_EQ(Contents("data/a.dat"), "a1");
+  EXPECT_EQ(Contents("data/b.dat"), "b2");
+  EXPECT_EQ(journal.RollForward(), AtomicFileJournal::Finished);
+  EXPECT_EQ(Contents("data/a.dat"), "a1");
+  EXPECT_EQ(Contents("data/b.dat"), "b2");
+}
+
+// A journal that is not whole and checked is never acted on: nothing is written and it stays.
+TEST_F(FileTest, ADamagedJournalWritesNothing) {
+  ASSERT_TRUE(CreateDirectory("data"));
+  AtomicFileJournal journal("data\\saving.jnl");
+  Commit().Add("data\\base.dat", "new game").Add("data\\other.dat", "new other").To(journal);
+  const std::string whole = Contents("data/saving.jnl");
+  const std::string::size_type bytesAt = whole.find("new game");
+  ASSERT_NE(bytesAt, std::string::npos);
+  // An older build's journal: names only, nothing to check them by.
+  std::string renames;
+  {
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    ar << CString("Renames of ZQV");
+    ar.WriteCount(1);
+    ar << CString("data\\base.dat") << CString("data/base.dat.tmp-7");
+    ar.Close();
+    renames.assign(file.GetData().begin(), file.GetData().end());
+  }
+  // A journal checked as a good one is, but naming a file outside the working folder.
+  const auto naming = [](const char* target) {
+    CMemFile file;
     {
-      CFile file("data\\saving.jnl", CFile::modeCreate | CFile::modeWrite);
       CArchive ar(&file, CArchive::store);
-      ar << CString("Renames of ZQV");
+      ar << CString("Saves of ZQV");
       ar.WriteCount(1);
-      ar << CString(row.target) << CString(row.temp);
+      const std::string text = "new outside";
+      ar << CString(target) << static_cast<DWORD>(text.size())
+         << static_cast<DWORD>(crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size())));
+      ar.Write(text.data(), static_cast<UINT>(text.size()));
       ar.Close();
     }
-    AtomicFileJournal journal("data\\saving.jnl");
-    EXPECT_TRUE(journal.RollForward()) << row.what;
-    EXPECT_EQ(Contents("outside"), row.outside) << row.what;
-    EXPECT_EQ(Contents("data/base.dat"), row.game) << row.what;
-    CFileFind find;
-    EXPECT_FALSE(find.FindFile("data\\saving.jnl")) << row.what << ": the journal is gone either way";
+    std::string bytes(file.GetData().begin(), file.GetData().end());
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size()));
+    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>(crc >> shift));
+    return bytes;
+  };
+  Put("outside", "kept");
+  struct Row {
+    const char* what;
+    std::string journal;
+  } rows[] = {
+      {"a target above the working folder", naming("..\\outside")},
+      {"an absolute target", naming(std::filesystem::absolute("outside").string().c_str())},
+      {"cut short", whole.substr(0, whole.size() / 2)},
+      {"its own check lost", whole.substr(0, whole.size() - 1)},
+      {"a file's byte changed", whole.substr(0, bytesAt) + "N" + whole.substr(bytesAt + 1)},
+      {"empty", ""},
+      {"an older build's", renames},
+  };
+  for (const Row& row : rows) {
+    Put("data/base.dat", "old game");
+    Put("data/base.dat.tmp-7", "new game");
+    Put("data/saving.jnl", row.journal);
+    EXPECT_EQ(journal.RollForward(), AtomicFileJournal::Unfinished) << row.what;
+    EXPECT_EQ(Contents("data/base.dat"), "old game") << row.what;
+    EXPECT_EQ(Contents("data/base.dat.tmp-7"), "new game") << row.what;
+    EXPECT_EQ(Contents("data/saving.jnl"), row.journal) << row.what << ": the journal stays";
+    EXPECT_EQ(Contents("outside"), "kept") << row.what;
   }
 }
 

@@ -56,9 +56,9 @@ TEST(ExceptionReports, JapaneseTextsNameTheFile) {
   CFileException(CFileException::fileNotFound, ENOENT, "data\\0\\1.dat").ReportError(MB_OK | MB_ICONSTOP);
   CArchiveException(99).ReportError();
   ASSERT_EQ(recorder.Records().size(), 3u);
-  EXPECT_EQ(recorder.Records()[0].text, "ファイル「data\\base.dat」: データが途中で終わっています。");
+  EXPECT_EQ(recorder.Records()[0].text, "ファイル「data/base.dat」: データが途中で終わっています。");
   EXPECT_EQ(recorder.Records()[0].type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION)) << "exclamation by default";
-  EXPECT_EQ(recorder.Records()[1].text, "ファイル「data\\0\\1.dat」: ファイルが見つかりません。");
+  EXPECT_EQ(recorder.Records()[1].text, "ファイル「data/0/1.dat」: ファイルが見つかりません。");
   EXPECT_EQ(recorder.Records()[1].type, static_cast<UINT>(MB_ICONSTOP)) << "an icon given is kept";
   EXPECT_EQ(recorder.Records()[2].text, "データの読み書き中に不明なエラーが発生しました。") << "an unknown cause reads as generic";
 

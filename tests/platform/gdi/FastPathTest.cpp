@@ -1,5 +1,5 @@
 // The direct pixel writes against the QPainter paths they replace: random rectangles, fills,
-// polygons, lines and blits drawn on two device contexts, one with the fast paths switched
+// polygons, lines, blits and masked stretches drawn on two device contexts, one with the fast paths switched
 // off, must leave the same pixels, under no clip, a clip rectangle and an empty clip.
 #include <QImage>
 #include <random>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GdiTestSupport.h"
+#include "platform/gdi/TextInk.h"
 
 namespace {
 
@@ -167,6 +168,44 @@ TEST_F(FastPathTest, BlitsMatchTheGeneralPath) {
   }
 }
 
+// A picture and its mask stretched in one pass against their own two stretches, on the
+// small surface under every clip and on a wide one across more than one of the raster
+// engine's fetch runs of 2048 pixels.
+TEST_F(FastPathTest, MaskedStretchesMatchTheGeneralPath) {
+  QImage maskPicture(40, 30, QImage::Format_RGB32);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) maskPicture.setPixel(x, y, Pick(2) ? 0xFFFFFFFFu : 0xFF000000u);
+  CBitmap mask;
+  ASSERT_TRUE(mask.CreateFromImage(maskPicture));
+  CDC memory;
+  ASSERT_TRUE(memory.CreateCompatibleDC(nullptr));
+  for (int i = 0; i < 600; ++i) {
+    Clip(i % 3);
+    const int x = Coord(kWidth) - 40, y = Coord(kHeight) - 30, w = 1 + Pick(200), h = 1 + Pick(150);
+    for (CDC& dc : m_dc) dc.StretchMasked(x, y, w, h, &memory, &mask, &m_sourceBitmap);
+    ASSERT_EQ(Difference(), "") << "case " << i << ": " << w << " x " << h << " at (" << x << "," << y << ")";
+  }
+  const int wideWidth = 4500, wideHeight = 5;
+  CDC wide[2];
+  CBitmap wideBitmap[2];
+  for (int k = 0; k < 2; ++k) {
+    ASSERT_TRUE(wide[k].CreateCompatibleDC(nullptr));
+    ASSERT_TRUE(wideBitmap[k].CreateCompatibleBitmap(&wide[k], wideWidth, wideHeight));
+    wide[k].SelectObject(&wideBitmap[k]);
+  }
+  wide[1].SetFastPaths(false);
+  for (int i = 0; i < 40; ++i) {
+    const int x = -3000 + Pick(3100), y = -Pick(3), w = 2000 + Pick(5000), h = 1 + Pick(40);
+    const int clipLeft = Pick(300), clipRight = wideWidth - Pick(300);
+    for (CDC& dc : wide) {
+      dc.SelectClipRgn(nullptr);
+      if (i % 2) dc.IntersectClipRect(clipLeft, 0, clipRight, wideHeight);
+      dc.StretchMasked(x, y, w, h, &memory, &mask, &m_sourceBitmap);
+    }
+    ASSERT_TRUE(*wideBitmap[0].Image() == *wideBitmap[1].Image()) << "wide case " << i << ": " << w << " at " << x;
+  }
+}
+
 TEST_F(FastPathTest, TextMatchesTheGeneralPath) {
   // Small fonts come from the glyph cache, large ones are filled as outlines.
   const char* texts[] = {"上り階段があります。0又はShiftキーで上ることができます", "A&B &&C",
@@ -200,6 +239,36 @@ TEST_F(FastPathTest, TextMatchesTheGeneralPath) {
     ASSERT_EQ(Difference(), "") << "case " << i << ": \"" << text << "\" format " << format << " in (" << box.left
                                 << "," << box.top << "," << box.right << "," << box.bottom << ")";
   }
+}
+
+// Texts that keep changing fill the kept ink up to its byte bound and no further; the lines
+// drawn after it was emptied still match the general path.
+TEST_F(FastPathTest, KeptInkStaysWithinItsByteBound) {
+  CFont font;
+  font.CreateFont(-30, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "ＭＳ ゴシック");
+  for (CDC& dc : m_dc) {
+    dc.SelectClipRgn(nullptr);
+    dc.SelectObject(&font);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(RGB(255, 255, 255));
+  }
+  int emptiedAt = -1;
+  std::size_t held = TextInk::HeldLineBytes();
+  for (int i = 0; i < 20000 && (emptiedAt < 0 || i < emptiedAt + 20); ++i) {
+    const std::string text = std::to_string(i) + "番目の埋蔵品は、この位置にあるらしい。";
+    for (int request = 0; request < 2; ++request) {  // the second one renders the line apart
+      for (CDC& dc : m_dc) {
+        RECT r{-(i % 40) * 12, 0, kWidth, kHeight};
+        dc.DrawText(text.c_str(), &r, DT_SINGLELINE | DT_NOCLIP);
+      }
+    }
+    const std::size_t now = TextInk::HeldLineBytes();
+    ASSERT_LE(now, TextInk::LineBudgetBytes()) << "line " << i;
+    if (now < held && emptiedAt < 0) emptiedAt = i;
+    held = now;
+    ASSERT_EQ(Difference(), "") << "line " << i;
+  }
+  EXPECT_GE(emptiedAt, 0) << "the store never reached its bound";
 }
 
 }  // namespace

@@ -260,3 +260,37 @@ TEST_F(CDialogTest, ModalDialogWithQtPeersRunsUntilItsButtonIsPressed) {
 }
 
 }  // namespace
+
+namespace {
+
+struct FitRow {
+  std::vector<ControlTemplate> controls;
+  int height;  // fitted
+  const char* why;
+};
+
+TEST(DialogTemplateFit, TheDialogEndsOneSideMarginBelowItsLowestControl) {
+  constexpr DWORD kShown = WS_VISIBLE | WS_TABSTOP;
+  const FitRow rows[] = {
+      {{{WndKind::Static, 1, "a", CRect(12, 10, 200, 30), WS_VISIBLE},
+        {WndKind::Button, IDOK, "OK", CRect(100, 300, 180, 326), kShown}},
+       338, "12 below the button, as the controls stand 12 from the left"},
+      {{{WndKind::Button, IDOK, "OK", CRect(16, 40, 96, 62), kShown},
+        {WndKind::Button, IDCANCEL, "x", CRect(60, 70, 140, 92), WS_DISABLED | WS_TABSTOP}},
+       78, "a button made hidden and disabled leaves no room under it"},
+      {{{WndKind::Static, 1, "later", CRect(16, 40, 96, 90), 0},
+        {WndKind::Button, IDOK, "OK", CRect(16, 10, 96, 30), kShown}},
+       106, "a hidden control that may be shown later keeps its room"},
+      {{{WndKind::Button, IDCANCEL, "x", CRect(60, 70, 140, 92), WS_DISABLED}}, 500, "nothing to show: as made"},
+      {{}, 500, "no controls: as made"},
+  };
+  for (const FitRow& row : rows) {
+    DialogTemplate t;
+    t.width = 400;
+    t.height = 500;
+    t.controls = row.controls;
+    EXPECT_EQ(FittedHeight(t), row.height) << row.why;
+  }
+}
+
+}  // namespace

@@ -133,6 +133,7 @@ TEST_F(CWndQtPeerTest, QtMessageBoxShowsFlagsAndAnswersTheButtonPressed) {
   QStringList buttons;
   QString defaultText;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
+  int width = 0, titleAdvance = 0;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
@@ -141,6 +142,8 @@ TEST_F(CWndQtPeerTest, QtMessageBoxShowsFlagsAndAnswersTheButtonPressed) {
     icon = box->icon();
     for (QAbstractButton* b : box->buttons()) buttons << b->text();
     defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+    width = box->width();
+    titleAdvance = QFontMetrics(box->font()).horizontalAdvance(box->windowTitle());
     box->button(QMessageBox::No)->click();
   });
   const int answer = m_frame->MessageBox("ゲームを終了しますか？", "アプリケーションの終了",
@@ -153,6 +156,7 @@ TEST_F(CWndQtPeerTest, QtMessageBoxShowsFlagsAndAnswersTheButtonPressed) {
   EXPECT_TRUE(buttons.contains(QStringLiteral("はい(&Y)")));
   EXPECT_TRUE(buttons.contains(QStringLiteral("いいえ(&N)")));
   EXPECT_EQ(defaultText, QStringLiteral("いいえ(&N)"));
+  EXPECT_GE(width, titleAdvance + 150) << "wide enough for the whole title beside the title bar's buttons";
 }
 
 TEST_F(CWndQtPeerTest, BoxAskedForDuringAQtPaintWaitsForTheEventLoop) {

@@ -95,6 +95,10 @@ TEST_F(ModalDialogTest, TheOwnerTakesNoInputUntilTheDialogEnds) {
     QWidget* w = d.Peer()->Widget();
     EXPECT_EQ(w->windowModality(), Qt::ApplicationModal) << "modal before it was shown";
     EXPECT_TRUE(w->isEnabled()) << "the disabled owner does not disable its dialog";
+    EXPECT_EQ(w->minimumSize(), QSize(200, 120)) << "a dialog has no sizing border: its size is fixed";
+    EXPECT_EQ(w->maximumSize(), QSize(200, 120)) << "so a window manager gives it no resize handle";
+    EXPECT_NE(m_frame->Peer()->Widget()->maximumSize(), m_frame->Peer()->Widget()->minimumSize())
+        << "the frame with its sizing border stays resizable";
     InputToOwner();
     EXPECT_EQ(Reached(), 0) << "nothing reached the owner or its view";
     static_cast<QPushButton*>(d.GetDlgItem(kPress)->Peer()->Widget())->click();
