@@ -1,7 +1,10 @@
 // CGameView: the one game window; it holds the game state and every piece of screen state.
 #pragma once
 
+#include <QPoint>
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 #include "game/ZQV_Data.h"
 #include "game/ZQV_ItemArray.h"
@@ -14,6 +17,7 @@
 class TRV_FieldFloor;
 class TRV_RecordField;
 class TRV_DLay;
+class TRV_FieldMapAppear;
 class CChannelServer;
 class ZQV_Channel;
 
@@ -111,6 +115,12 @@ class CGameView : public CWnd {
   void DrawHintPanel(const CRect& panel, int pointSize, int textBottom);
   // The lantern and health bars at the left of the front view.
   void DrawMazeBars(const CRect& front);
+  // The floor map and its heading arrow (none when arrow is null) on the back buffer, copied
+  // from m_mapPanel while what they show stays the same, and drawn there again when it
+  // changes; drawn directly where the drawing leaves the map's rectangle or the fast paths
+  // are off. The cells' screen rectangles are set either way.
+  void DrawMapPanel(TRV_FieldMapAppear& map, const char* arrow, int arrowPoints);
+  void DrawMapContent(CDC& dc, TRV_FieldMapAppear& map, const char* arrow, int arrowPoints);
   // The rows of m_saleLines, m_saleRowsPerPage to a page; fill non-zero blackens the client
   // rectangle first (the town passes 0 to keep its picture).
   void DrawSaleList(const CRect& rect, int fill);
@@ -285,6 +295,14 @@ class CGameView : public CWnd {
   ZQV_Data m_data;
   CDC* m_backDC = nullptr;                 // made on the first paint and kept
   CBitmap* m_backBitmap = nullptr;         // remade at the client size after a resize
+  // The floor map's last pixels, with what they show (empty: none kept).
+  struct MapPanel {
+    CDC dc;
+    CBitmap bitmap;
+    QPoint origin;  // of the bitmap on the back buffer, a multiple of 8 from its origin
+    std::vector<long long> shown;
+  };
+  std::unique_ptr<MapPanel> m_mapPanel = std::make_unique<MapPanel>();
   int m_dirty = 0;                         // 1: the next paint redraws the whole screen
   int m_rebuildBitmap = 0;                 // 1: the next redraw first remakes the bitmap
   CStringArray m_messageQueue;             // waiting texts, oldest first

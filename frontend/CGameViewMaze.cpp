@@ -238,15 +238,7 @@ void CGameView::DrawMaze(const CRect& rect) {
       map.m_cellWidth = mapRect.Width() / (2 * reach + 2);
       map.m_cellHeight = mapRect.Height() / (2 * reach + 2);
     }
-    map.Draw(&dc, 0);
-    if (!whole) {
-      CFont font;
-      font.CreatePointFont(ScaleToRect(mapRect, 4500 / reach), m_fontFace, &dc);
-      CFont* previousFont = dc.SelectObject(&font);
-      CRect arrow(mapRect.left + map.m_cellWidth, mapRect.top + map.m_cellHeight, mapRect.right, mapRect.bottom);
-      dc.DrawText(HeadingArrow(player.m_heading), &arrow, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-      dc.SelectObject(previousFont);
-    }
+    DrawMapPanel(map, whole ? nullptr : HeadingArrow(player.m_heading), ScaleToRect(mapRect, 4500 / kMapReach));
     mapRect.right -= 1;
     DrawRectOutline(&dc, &mapRect, nullptr);
   }
@@ -345,4 +337,82 @@ void CGameView::DrawMazeBars(const CRect& front) {
 
   DrawBar(dc, lanternFrame, lanternFill, m_data.m_lanternFuel, FuelColour(m_data.m_lanternFuel));
   DrawBar(dc, healthFrame, healthFill, m_data.m_hitPoints, HealthColour(m_data.m_hitPoints));
+}
+
+void CGameView::DrawMapContent(CDC& dc, TRV_FieldMapAppear& map, const char* arrow, int arrowPoints) {
+  map.Draw(&dc, 0);
+  if (!arrow) return;
+  CFont font;
+  font.CreatePointFont(arrowPoints, m_fontFace, &dc);
+  CFont* previousFont = dc.SelectObject(&font);
+  CRect place(map.m_rect.left + map.m_cellWidth, map.m_rect.top + map.m_cellHeight, map.m_rect.right,
+              map.m_rect.bottom);
+  dc.DrawText(arrow, &place, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  dc.SelectObject(previousFont);
+}
+
+void CGameView::DrawMapPanel(TRV_FieldMapAppear& map, const char* arrow, int arrowPoints) {
+  CDC& dc = *m_backDC;
+  MapPanel& panel = *m_mapPanel;
+  std::vector<long long> shown;
+  if (!dc.FastPaths() || !map.AppendShown(shown)) {
+    panel.shown.clear();
+    DrawMapContent(dc, map, arrow, arrowPoints);
+    return;
+  }
+  shown.insert(shown.end(), {dc.GetTextColor(), dc.GetBkColor(), dc.GetBkMode(), arrowPoints});
+  for (const char* c = arrow; c && *c; ++c) shown.push_back(*c);
+  shown.push_back(-1);
+  const CRect area = map.m_rect;
+  if (shown != panel.shown) {
+    panel.shown.clear();
+    // Drawn with a border around the map, first over one colour and then over another: the
+    // copy stands for the drawing only where the border keeps both, that is where nothing
+    // was drawn outside the map. The offset is a multiple of 8, which keeps the hatches laid
+    // from the device origin.
+    const int border = 8 + (map.m_cellWidth + map.m_cellHeight) / 4;
+    const auto floor8 = [](int v) { return v >= 0 ? v / 8 * 8 : -((7 - v) / 8 * 8); };
+    const QPoint origin(floor8(area.left - border), floor8(area.top - border));
+    const int w = area.right + border - origin.x(), h = area.bottom + border - origin.y();
+    bool inside = panel.bitmap.CreateCompatibleBitmap(&dc, w, h) && panel.dc.CreateCompatibleDC(&dc);
+    TRV_FieldMapAppear& moved = map;  // drawn with its rectangle moved onto the bitmap
+    CRect movedArea = area;
+    movedArea.OffsetRect(-origin.x(), -origin.y());
+    moved.m_rect = movedArea;
+    for (const COLORREF ground : {RGB(1, 2, 3), RGB(254, 253, 252)}) {
+      if (!inside) break;
+      panel.dc.SelectObject(&panel.bitmap);
+      panel.dc.FillSolidRect(0, 0, w, h, ground);
+      panel.dc.SetTextColor(dc.GetTextColor());
+      panel.dc.SetBkColor(dc.GetBkColor());
+      panel.dc.SetBkMode(dc.GetBkMode());
+      DrawMapContent(panel.dc, moved, arrow, arrowPoints);
+      const QImage& pixels = *panel.bitmap.Image();
+      const QRgb mark = ToQColor(ground).rgb();
+      for (int y = 0; y < h && inside; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        const bool rowInside = y >= movedArea.top && y < movedArea.bottom;
+        for (int x = 0; x < w; ++x) {
+          if (rowInside && x >= movedArea.left && x < movedArea.right) {
+            x = movedArea.right - 1;
+            continue;
+          }
+          if (row[x] != mark) {
+            inside = false;
+            break;
+          }
+        }
+      }
+    }
+    map.m_rect = area;
+    if (!inside) {
+      DrawMapContent(dc, map, arrow, arrowPoints);
+      return;
+    }
+    panel.origin = origin;
+    panel.shown = std::move(shown);
+  }
+  dc.BitBlt(area.left, area.top, area.Width(), area.Height(), &panel.dc, area.left - panel.origin.x(),
+            area.top - panel.origin.y(), SRCCOPY);
+  map.Draw(nullptr, 0);  // the cells' screen rectangles, which a click on the map looks up
 }

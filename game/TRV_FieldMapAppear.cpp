@@ -2,6 +2,7 @@
 // margin numbers.
 #include "game/TRV_FieldMapAppear.h"
 
+#include "game/TRV_DLay.h"
 #include "platform/gdi/CDC.h"
 #include "TRVLib/TRV_FieldFloor.h"
 #include "TRVLib/TRV_Lay.h"
@@ -54,19 +55,10 @@ void Outline(CDC* dc, const POINT (&p)[4]) {
 
 }  // namespace
 
-void TRV_FieldMapAppear::Draw(CDC* dc, INT_PTR param) {
+void TRV_FieldMapAppear::WalkCells(CDC* dc, int originX, int originY) const {
   const int cw = m_cellWidth, ch = m_cellHeight;
   const int W = m_window.right - m_window.left;
   const int H = m_window.bottom - m_window.top;
-  const int originX = m_rect.left + (m_margin ? cw : 0);
-  const int originY = m_rect.top + (m_margin ? ch : 0);
-
-  dc->SaveDC();
-  CPen pen(PS_SOLID, 1, m_lineColour);
-  dc->SelectObject(&pen);
-  CBrush back(m_backColour);
-  dc->FillRect(&m_rect, &back);
-
   const TRV_FieldFloor* floor = m_floor && m_floor->HasCells() ? m_floor : nullptr;
   Walker w = StartOf(m_window, m_heading);
   const TRV_Heading g = w.g, right = HeadingRight(g), left = HeadingLeft(g), down = HeadingBack(g);
@@ -79,6 +71,7 @@ void TRV_FieldMapAppear::Draw(CDC* dc, INT_PTR param) {
       if (j < W && i < H && floor->IsInside(x, y)) {
         if (TRV_Lay* lay = floor->GetBlock(x, y)->m_lay) lay->DrawMapCell(dc, CRect(Lx, Ty, Lx + cw, Ty + ch), 0);
       }
+      if (!dc) continue;
       if (j < W && (!m_confine || (x < fw && y <= fh))) {
         const int kinds = EdgeKinds(*floor, x, y, g);
         if (kinds) {
@@ -105,6 +98,26 @@ void TRV_FieldMapAppear::Draw(CDC* dc, INT_PTR param) {
     w.Step(down);
     w.Step(left, W + 1);
   }
+}
+
+void TRV_FieldMapAppear::Draw(CDC* dc, INT_PTR param) {
+  const int cw = m_cellWidth, ch = m_cellHeight;
+  const int W = m_window.right - m_window.left;
+  const int H = m_window.bottom - m_window.top;
+  const int originX = m_rect.left + (m_margin ? cw : 0);
+  const int originY = m_rect.top + (m_margin ? ch : 0);
+
+  if (!dc) {
+    WalkCells(nullptr, originX, originY);
+    return;
+  }
+  dc->SaveDC();
+  CPen pen(PS_SOLID, 1, m_lineColour);
+  dc->SelectObject(&pen);
+  CBrush back(m_backColour);
+  dc->FillRect(&m_rect, &back);
+
+  WalkCells(dc, originX, originY);
 
   if (m_margin) {
     CFont font;
@@ -127,4 +140,37 @@ void TRV_FieldMapAppear::Draw(CDC* dc, INT_PTR param) {
   }
 
   dc->RestoreDC(-1);
+}
+
+bool TRV_FieldMapAppear::AppendShown(std::vector<long long>& out) const {
+  out.insert(out.end(), {m_rect.left, m_rect.top, m_rect.right, m_rect.bottom, m_window.left, m_window.top,
+                         m_window.right, m_window.bottom, m_cellWidth, m_cellHeight, m_heading, m_lineColour,
+                         m_backColour, m_confine, m_markSeams, m_margin});
+  const TRV_FieldFloor* floor = m_floor && m_floor->HasCells() ? m_floor : nullptr;
+  out.push_back(floor ? floor->m_width : -1);
+  out.push_back(floor ? floor->m_height : -1);
+  if (!floor) return true;
+  const int W = m_window.right - m_window.left;
+  const int H = m_window.bottom - m_window.top;
+  Walker w = StartOf(m_window, m_heading);
+  const TRV_Heading g = w.g, right = HeadingRight(g), left = HeadingLeft(g), down = HeadingBack(g);
+  for (int i = 0; i <= H; ++i) {
+    for (int j = 0; j <= W; ++j, w.Step(right)) {
+      const int x = w.x, y = w.y;
+      out.push_back(EdgeKinds(*floor, x, y, g));
+      out.push_back(EdgeKinds(*floor, x, y, left));
+      if (!floor->IsInside(x, y)) continue;
+      const TRV_Lay* lay = floor->GetBlock(x, y)->m_lay;
+      if (!lay) {
+        out.push_back(-1);
+        continue;
+      }
+      const auto* cell = dynamic_cast<const TRV_DLay*>(lay);
+      if (!cell) return false;
+      out.insert(out.end(), {cell->m_kindWord, cell->m_number, cell->m_digDepth});
+    }
+    w.Step(down);
+    w.Step(left, W + 1);
+  }
+  return true;
 }

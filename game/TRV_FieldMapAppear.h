@@ -2,6 +2,8 @@
 // walls, doors, cell contents and optional column and row numbers.
 #pragma once
 
+#include <vector>
+
 #include "TRVLib/TRV_AppearObject.h"
 #include "TRVLib/TRV_Heading.h"
 
@@ -20,7 +22,14 @@ class TRV_FieldMapAppear : public TRV_AppearObject {
   // then its upper and left edges, so lines lie over the fills drawn before them; the
   // margin numbers come last. param is not used. Leaves the DC's state as it found it.
   // Without a floor, or on a floor without cells, no cell or edge is drawn.
+  // A null dc draws nothing but still gives each walked cell its screen rectangle
+  // (TRV_Lay::DrawMapCell with a null DC).
   void Draw(CDC* dc, INT_PTR param) override;
+  // Appends everything that Draw's pixels depend on, besides the DC's text state: the
+  // fields, and for each walked cell its content's kind word, number and dig depth and the
+  // edge kinds around it. Equal answers draw equal pixels. False when a cell's content is
+  // not a TRV_DLay, whose drawing this cannot know.
+  bool AppendShown(std::vector<long long>& out) const;
 
   TRV_FieldFloor* m_floor = nullptr;  // not owned
   // In cell coordinates; with heading north it covers columns left to right - 1 and rows top
@@ -38,4 +47,8 @@ class TRV_FieldMapAppear : public TRV_AppearObject {
   // Nonzero: one cell of margin on the left and at the top, holding the window's column and
   // row numbers as a north-up window lays them out.
   int m_margin = 1;
+
+ private:
+  // Each walked position's cell content, then (with a DC) its upper and left edges.
+  void WalkCells(CDC* dc, int originX, int originY) const;
 };

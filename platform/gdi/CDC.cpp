@@ -36,9 +36,6 @@ std::shared_ptr<D> DataOf(const CGdiObject* object) {
   return object ? std::dynamic_pointer_cast<D>(object->Data()) : nullptr;
 }
 
-// Solid fills from about a quarter of a full HD screen on go to QPainter.
-constexpr qint64 kThreadedFillPixels = 512 * 1024;
-
 QRect NormalisedRect(int l, int t, int r, int b) {
   if (l > r) std::swap(l, r);
   if (t > b) std::swap(t, b);
@@ -229,15 +226,7 @@ void CDC::SolidFill(RasterFill& raster, const QRect& area, COLORREF colour) {
   // Nothing has written to the pixels since they were filled with this colour (any write
   // detaches the image, which changes its key): filling them again changes nothing.
   if (m_filled.key == surface.cacheKey() && m_filled.colour == rgb && m_filled.area.contains(target)) return;
-  // Large fills go to QPainter, which shares them out among its worker threads; its
-  // pixels are the same.
-  QPainter p;
-  if (static_cast<qint64>(target.width()) * target.height() >= kThreadedFillPixels && BeginPainter(p)) {
-    p.fillRect(area, QColor::fromRgb(rgb));
-  } else {
-    raster.Rect(area, RasterFill::Solid(colour));
-  }
-  if (p.isActive()) p.end();
+  raster.Rect(area, RasterFill::Solid(colour));
   m_filled = Filled{};
   if (rectangular && !target.isEmpty()) m_filled = Filled{target, rgb, Surface()->cacheKey()};
 }

@@ -1,6 +1,8 @@
 // Direct span, rectangle, line and polygon writes with the raster engine's aliased pixel sets.
 #include "platform/gdi/RasterFill.h"
 
+#include "platform/gdi/Bands.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -57,11 +59,35 @@ void RasterFill::Run(QRgb* row, int y, int x0, int x1, const Paint& paint) const
     std::wmemset(reinterpret_cast<wchar_t*>(row + x0), static_cast<wchar_t>(paint.colour), x1 - x0);
     return;
   }
+  // The row's eight pixels of the tile, laid from the device origin: each x takes tile[x & 7].
   const int v = y & 7;
-  for (int x = x0; x < x1; ++x) {
-    if (HatchPixel(paint.hatch, x & 7, v)) row[x] = paint.colour;
-    else if (paint.opaqueGap) row[x] = paint.gap;
+  QRgb tile[8];
+  bool line[8];
+  for (int u = 0; u < 8; ++u) {
+    line[u] = HatchPixel(paint.hatch, u, v);
+    tile[u] = line[u] ? paint.colour : paint.gap;
   }
+  if (paint.opaqueGap) {
+    int x = x0;
+    for (; x < x1 && (x & 7); ++x) row[x] = tile[x & 7];
+    for (; x + 8 <= x1; x += 8) std::copy(tile, tile + 8, row + x);
+    for (; x < x1; ++x) row[x] = tile[x & 7];
+    return;
+  }
+  for (int u = 0; u < 8; ++u) {
+    if (!line[u]) continue;
+    int x = (x0 & ~7) + u;
+    if (x < x0) x += 8;
+    for (; x < x1; x += 8) row[x] = paint.colour;
+  }
+}
+
+QRgb* RasterFill::Row(int y) {
+  if (!m_bits) {
+    m_bits = m_surface.bits();  // detaches once, which gives the surface a new cache key
+    m_stride = m_surface.bytesPerLine();
+  }
+  return reinterpret_cast<QRgb*>(m_bits + y * m_stride);
 }
 
 void RasterFill::Span(int y, int x0, int x1, const Paint& paint) {
@@ -71,14 +97,18 @@ void RasterFill::Span(int y, int x0, int x1, const Paint& paint) {
     if (y < r.top() || y > r.bottom()) continue;
     const int from = std::max(x0, r.left()), to = std::min(x1, r.right() + 1);
     if (from >= to) continue;
-    if (!row) row = reinterpret_cast<QRgb*>(m_surface.scanLine(y));
+    if (!row) row = Row(y);
     Run(row, y, from, to, paint);
   }
 }
 
 void RasterFill::Rect(const QRect& area, const Paint& paint) {
   const QRect box = area.intersected(m_bounds);
-  for (int y = box.top(); y <= box.bottom(); ++y) Span(y, box.left(), box.right() + 1, paint);
+  if (box.isEmpty()) return;
+  Row(box.top());  // the pixels are taken here, before any band runs
+  ForEachBand(box.height(), qint64{box.width()} * box.height(), [&](int from, int to) {
+    for (int y = box.top() + from; y < box.top() + to; ++y) Span(y, box.left(), box.right() + 1, paint);
+  });
 }
 
 void RasterFill::ThinLine(QPoint from, QPoint to, QRgb colour) {
@@ -137,17 +167,22 @@ void RasterFill::Blit(const QRect& target, const QImage& source, QPoint sourceTo
     const QRect part = r.intersected(target);
     if (part.isEmpty()) continue;
     const int n = part.width();
-    for (int y = part.top(); y <= part.bottom(); ++y) {
-      QRgb* to = reinterpret_cast<QRgb*>(m_surface.scanLine(y)) + part.left();
-      const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(y + dy)) + part.left() + dx;
-      if (rop == SRCCOPY) {
-        std::copy(from, from + n, to);
-      } else if (rop == SRCPAINT) {
-        for (int i = 0; i < n; ++i) to[i] |= from[i];
-      } else {
-        for (int i = 0; i < n; ++i) to[i] &= from[i];
+    const uchar* bits = source.constBits();
+    const qsizetype stride = source.bytesPerLine();
+    Row(part.top());  // the pixels are taken here, before any band runs
+    ForEachBand(part.height(), qint64{n} * part.height(), [&](int first, int last) {
+      for (int y = part.top() + first; y < part.top() + last; ++y) {
+        QRgb* to = Row(y) + part.left();
+        const QRgb* from = reinterpret_cast<const QRgb*>(bits + (y + dy) * stride) + part.left() + dx;
+        if (rop == SRCCOPY) {
+          std::copy(from, from + n, to);
+        } else if (rop == SRCPAINT) {
+          for (int i = 0; i < n; ++i) to[i] |= from[i];
+        } else {
+          for (int i = 0; i < n; ++i) to[i] &= from[i];
+        }
       }
-    }
+    });
   }
 }
 
@@ -203,14 +238,42 @@ bool RasterFill::MaskedStretch(const QRect& target, const QImage& mask, const QI
       }
     }
     const int n = part.width();
-    const int* col = columns.data();
+    int rowOf = -1;
     for (int y = part.top(); y <= part.bottom(); ++y) {
       const int sy = std::clamp(static_cast<int>(ay.At(y)) >> 16, 0, sh - 1);
-      const QRgb* m = reinterpret_cast<const QRgb*>(mask.constScanLine(sy));
-      const QRgb* im = reinterpret_cast<const QRgb*>(image.constScanLine(sy));
-      QRgb* to = reinterpret_cast<QRgb*>(m_surface.scanLine(y)) + part.left();
-      for (int i = 0; i < n; ++i) to[i] = (to[i] | m[col[i]]) & im[col[i]];
+      if (sy != rowOf) {
+        rowOf = sy;
+        StretchRow(reinterpret_cast<const QRgb*>(mask.constScanLine(sy)),
+                   reinterpret_cast<const QRgb*>(image.constScanLine(sy)), columns.data(), n);
+      }
+      QRgb* to = Row(y) + part.left();
+      for (const MaskedRun& run : m_runs) {
+        if (run.kind == MaskedRun::Picture) {
+          std::copy(m_picture.data() + run.from, m_picture.data() + run.to, to + run.from);
+        } else if (run.kind == MaskedRun::Both) {
+          for (int i = run.from; i < run.to; ++i) to[i] = (to[i] | m_mask[i]) & m_picture[i];
+        }
+      }
     }
   }
   return true;
+}
+
+void RasterFill::StretchRow(const QRgb* mask, const QRgb* image, const int* columns, int n) {
+  m_mask.resize(n);
+  m_picture.resize(n);
+  m_runs.clear();
+  constexpr QRgb kWhite = 0xFFFFFFFFu, kBlack = 0xFF000000u;
+  for (int i = 0; i < n; ++i) {
+    const QRgb m = mask[columns[i]], p = image[columns[i]];
+    m_mask[i] = m;
+    m_picture[i] = p;
+    // A white mask whitens the pixel and the picture then replaces it; a black mask under a
+    // white picture leaves it as it is (its alpha is already opaque).
+    const MaskedRun::Kind kind = m == kWhite ? MaskedRun::Picture
+                                 : m == kBlack && p == kWhite ? MaskedRun::Keep
+                                                              : MaskedRun::Both;
+    if (!m_runs.empty() && m_runs.back().kind == kind) ++m_runs.back().to;
+    else m_runs.push_back(MaskedRun{kind, i, i + 1});
+  }
 }

@@ -81,8 +81,22 @@ class RasterFill {
 
  private:
   void Run(QRgb* row, int y, int x0, int x1, const Paint& paint) const;
+  // Row y of the surface, whose pixels are taken for writing on the first call.
+  QRgb* Row(int y);
+  // One source row of a masked stretch, sampled at columns into m_mask and m_picture, with
+  // m_runs saying what each stretch of the row does to the destination.
+  void StretchRow(const QRgb* mask, const QRgb* image, const int* columns, int n);
+
+  struct MaskedRun {
+    enum Kind { Keep, Picture, Both } kind;
+    int from, to;
+  };
+  std::vector<QRgb> m_mask, m_picture;
+  std::vector<MaskedRun> m_runs;
 
   QImage& m_surface;
+  uchar* m_bits = nullptr;
+  qsizetype m_stride = 0;
   std::vector<QRect> m_clip;  // inside the surface, in QRegion's band order
   QRect m_bounds;             // of m_clip
   bool m_usable = false;

@@ -63,6 +63,7 @@ std::shared_ptr<const TextInk::Line> TextInk::Of(const QFont& font, const QStrin
   auto line = std::make_shared<const Line>(Render(font, text));
   // The note's bytes are counted already; the rendered line adds its own and its spans.
   const std::size_t added = sizeof(Line) + 2 * sizeof(void*) + line->spans.capacity() * sizeof(Span);
+  if (EntryBytes(key, sizeof(std::shared_ptr<const Line>) + added) > kLineBudgetBytes) return line;  // never kept
   if (lines.bytes + added > kLineBudgetBytes) {
     lines.Reserve(EntryBytes(key, sizeof(std::shared_ptr<const Line>) + added), kLineBudgetBytes);
   } else {
