@@ -17,4 +17,7 @@ class TRV_AttachMemberResult : public TRV_Result {
 
   CObject* m_creature = nullptr;   // not owned, not archived
   TRV_Party* m_party = nullptr;    // not owned, not archived
+
+ protected:
+  CObject** ObjectField() override { return &m_creature; }
 };

@@ -14,4 +14,7 @@ class TRV_ChangeConResult : public TRV_Result {
   CObject* m_object = nullptr;  // a TRV_GenerateObject; not owned, not archived
   CString m_condition;          // not archived
   int m_nAmount = 0;            // not archived
+
+ protected:
+  CObject** ObjectField() override { return &m_object; }
 };

@@ -15,4 +15,7 @@ class TRV_ChangeParamResult : public TRV_Result {
   CObject* m_object = nullptr;  // a TRV_GenerateObject; not owned, not archived
   CString m_capacity;           // not archived
   int m_nAmount = 0;            // not archived
+
+ protected:
+  CObject** ObjectField() override { return &m_object; }
 };

@@ -5,6 +5,7 @@
 #include "TRVLib/TRV_Creature.h"
 #include "TRVLib/TRV_FormulaRule.h"
 #include "TRVLib/TRV_Reference.h"
+#include "TRVLib/TRV_SharedObjects.h"
 
 IMPLEMENT_SERIAL(TRV_Container, TRV_Item, 1)
 
@@ -50,6 +51,9 @@ int TRV_Container::AddContent(CObject* pObject) {
   TRV_ReleaseFromHolder(item);
   // A content whose holder link was cleared by hand is still listed only once.
   RemoveContent(item);
+  // The container owns what it holds: slots that owned the item (a generator made it for
+  // them) only refer to it from now on, and deleting their creature leaves it here.
+  TRV_ForgetShared(item);
   item->SetParent(this);
   return static_cast<int>(m_contents.Add(item));
 }

@@ -38,9 +38,10 @@ class TRV_Container : public TRV_Item {
   CObject* FindMoneyAtLeast(LONGLONG nAmount) override;
 
   CObject* GetContent(int nIndex) override;
-  // Appends an item and makes this container its holder, taking it out of its earlier
-  // holder first (a creature gives up its inventory); answers its index.  -1 for null, a non-item, this container or one that
-  // holds it.  CanAdd is not consulted.
+  // Appends an item and makes this container its holder and its one owner, taking it out
+  // of its earlier holder first (a creature gives up its inventory) and out of the shared
+  // keeper (equipment slots that owned it only refer to it then); answers its index.  -1
+  // for null, a non-item, this container or one that holds it.  CanAdd is not consulted.
   int AddContent(CObject* pObject) override;
   // Take the content out (not deleted) and clear its holder; 1, or 0 when absent.
   int RemoveContentAt(int nIndex) override;

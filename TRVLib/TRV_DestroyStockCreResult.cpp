@@ -13,6 +13,7 @@
 #include "TRVLib/TRV_Party.h"
 #include "TRVLib/TRV_PartyFormation.h"
 #include "TRVLib/TRV_PartyMember.h"
+#include "TRVLib/TRV_ResultSet.h"
 #include "TRVLib/TRV_Service.h"
 #include "TRVLib/TRV_SharedObjects.h"
 #include "TRVLib/TRV_Space.h"
@@ -66,24 +67,30 @@ bool DetachWorldMembersOf(const CObject* pCreature) {
   return detached;
 }
 
-}  // namespace
+// The creature and everything deleted with it.
+std::unordered_set<const CObject*> DoomedWith(CObject* pCreature) {
+  std::unordered_set<const CObject*> doomed;
+  if (pCreature != nullptr && pCreature->IsKindOf(RUNTIME_CLASS(TRV_Creature)))
+    doomed = DeletedWith(*static_cast<TRV_Creature*>(pCreature));
+  doomed.insert(pCreature);
+  return doomed;
+}
 
-void TRV_DestroyStockCreResult::ClearReferencesWithin(CObject* pCreature, CMapStringToString* pLocals) {
-  theSpace.ClearReferences(pCreature, pLocals);
-  if (pCreature == nullptr || !pCreature->IsKindOf(RUNTIME_CLASS(TRV_Creature))) return;
-  const std::unordered_set<const CObject*> doomed = DeletedWith(*static_cast<TRV_Creature*>(pCreature));
-  if (doomed.empty()) return;
+// Sets every variable naming one of the objects by reference number to "#0".
+void ClearNumbersOf(const std::unordered_set<const CObject*>& doomed, CMapStringToString& variables) {
+  CStringArray names;
+  CString name, value;
+  for (POSITION pos = variables.GetStartPosition(); pos != nullptr;) {
+    variables.GetNextAssoc(pos, name, value);
+    if (!value.IsEmpty() && value[0] == '#' && doomed.count(theSpace.FindObject(value, nullptr)) != 0) names.Add(name);
+  }
+  for (INT_PTR i = 0; i < names.GetSize(); ++i) variables.SetAt(names[i], "#0");
+}
+
+void ClearNamesOf(const std::unordered_set<const CObject*>& doomed, CMapStringToString* pLocals) {
+  if (pLocals != nullptr) ClearNumbersOf(doomed, *pLocals);
   CStringArray names;
   CString name;
-  if (pLocals != nullptr) {
-    CString value;
-    for (POSITION pos = pLocals->GetStartPosition(); pos != nullptr;) {
-      pLocals->GetNextAssoc(pos, name, value);
-      if (!value.IsEmpty() && value[0] == '#' && doomed.count(theSpace.FindObject(value, nullptr)) != 0) names.Add(name);
-    }
-    for (INT_PTR i = 0; i < names.GetSize(); ++i) pLocals->SetAt(names[i], "#0");
-    names.RemoveAll();
-  }
   CObject* object = nullptr;
   for (POSITION pos = theSpace.m_references.GetStartPosition(); pos != nullptr;) {
     theSpace.m_references.GetNextAssoc(pos, name, object);
@@ -92,10 +99,28 @@ void TRV_DestroyStockCreResult::ClearReferencesWithin(CObject* pCreature, CMapSt
   for (INT_PTR i = 0; i < names.GetSize(); ++i) theSpace.m_references.CMapStringToOb::SetAt(names[i], nullptr);
 }
 
-int TRV_DestroyStockCreResult::Apply(TRV_ResultSet*) {
+}  // namespace
+
+void TRV_DestroyStockCreResult::ClearReferencesWithin(CObject* pCreature, CMapStringToString* pLocals) {
+  if (pCreature == nullptr) return;
+  ClearNamesOf(DoomedWith(pCreature), pLocals);
+}
+
+int TRV_DestroyStockCreResult::Apply(TRV_ResultSet* pResults) {
   if (m_service == nullptr || m_creature == nullptr) return 1;
   if (m_service->RemoveCreature(m_creature) == 0) return 1;
-  ClearReferencesWithin(m_creature, nullptr);
+  const std::unordered_set<const CObject*> doomed = DoomedWith(m_creature);
+  // Commands run after the destroying one, before this was applied, may still have found
+  // the creature (a list pick's SELECTED names it until now): their results come later in
+  // the set, and leave the creature and what goes with it alone.
+  if (pResults != nullptr) {
+    INT_PTR first = 0;
+    for (INT_PTR i = 0; i < pResults->GetSize(); ++i)
+      if (pResults->GetAt(i) == this) first = i + 1;
+    for (INT_PTR i = first; i < pResults->GetSize(); ++i)
+      if (pResults->GetAt(i) != this) static_cast<TRV_Result*>(pResults->GetAt(i))->ForgetObjects(doomed);
+  }
+  ClearNamesOf(doomed, &theSpace.m_systemVariables);
   // A member made for the creature while it stayed in the stock goes with it.
   if (DetachWorldMembersOf(m_creature)) ArrangeWorldFormation();
   delete m_creature;

@@ -14,4 +14,7 @@ class TRV_DetachMemberResult : public TRV_Result {
   int Apply(TRV_ResultSet* pResults) override;
 
   CObject* m_creature = nullptr;  // not owned, not archived
+
+ protected:
+  CObject** ObjectField() override { return &m_creature; }
 };

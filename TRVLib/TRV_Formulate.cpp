@@ -231,6 +231,7 @@ int TRV_Formulate::CalculateFor(CObject* current, CMapStringToString* locals, TR
 }
 
 int TRV_Formulate::Calculate(CMapStringToString* locals, TRV_Random* random) {
+  if (theCalculationDepth >= kMaxNesting) return 0;
   std::optional<SavedContext> outer;
   if (theCalculationDepth > 0) outer.emplace();
   const CalculationDepth depth;

@@ -47,8 +47,12 @@ class TRV_Formulate : public CObject {
   // answers the number of tokens, not the number replaced.
   virtual int ReplaceName(const CString& name, int value, int exact);
   // Records locals and random as the context, resets RND0..RND9, and answers the value of
-  // the bottom entry of the operand stack (0 for an empty token list).
+  // the bottom entry of the operand stack (0 for an empty token list).  Started while
+  // kMaxNesting calculations are under way it answers 0 at once and changes no context:
+  // formulas that ask for sums which calculate formulas again nest, and a stored file
+  // could make that chain as deep as the stack.
   virtual int Calculate(CMapStringToString* locals, TRV_Random* random);
+  static constexpr int kMaxNesting = 64;
   // Calculate with FormulaCurrentObject set from current (see SetFormulaCurrentObject);
   // inside another calculation the outer current object is put back afterwards.
   int CalculateFor(CObject* current, CMapStringToString* locals, TRV_Random* random);

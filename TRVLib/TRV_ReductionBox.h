@@ -5,7 +5,9 @@
 #include "TRVLib/TRV_StatusObForm.h"
 
 // Each content's figure is its formula's result with FormulaCurrentObject set to the
-// content, no names and the default random source; sums are 32-bit, wrapping.
+// content, no names and the default random source; sums are 32-bit, wrapping.  A formula
+// may reach the sum it belongs to again (THIS.PARENT.WEIGHT as the weight formula): the
+// sum met again while it is under way answers 0, so every sum ends.
 class TRV_ReductionBox : public TRV_Container {
   DECLARE_SERIAL(TRV_ReductionBox)
 

@@ -16,4 +16,7 @@ class TRV_RemoveStockCreResult : public TRV_Result {
 
   TRV_StockCreService* m_service = nullptr;  // not owned, not archived
   CObject* m_creature = nullptr;              // not archived
+
+ protected:
+  CObject** ObjectField() override { return &m_creature; }
 };

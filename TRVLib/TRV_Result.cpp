@@ -28,3 +28,10 @@ void TRV_Result::SetSubText(const CString& strText) {
 }
 
 int TRV_Result::Apply(TRV_ResultSet*) { return 1; }
+
+void TRV_Result::ForgetObjects(const std::unordered_set<const CObject*>& gone) {
+  CObject** own = ObjectField();
+  for (CObject** field : {&m_actor, &m_target, own}) {
+    if (field != nullptr && gone.count(*field) != 0) *field = nullptr;
+  }
+}

@@ -1,6 +1,8 @@
 // TRV_Result: one deferred change to the world, with two message texts for the caller.
 #pragma once
 
+#include <unordered_set>
+
 #include "platform/afx/CString.h"
 #include "TRVLib/TRV_SmallObject.h"
 
@@ -23,8 +25,17 @@ class TRV_Result : public TRV_SmallObject {
   // on, 0 makes it wait.  The root does nothing.
   virtual int Apply(TRV_ResultSet* pResults);
 
+  // Nulls the actor, the target and the result's own object field wherever they name one
+  // of the given objects, so that applying the result leaves them alone: they are deleted
+  // while it still waits.  Every Apply does nothing without the objects it needs.
+  void ForgetObjects(const std::unordered_set<const CObject*>& gone);
+
   CObject* m_actor = nullptr;
   CObject* m_target = nullptr;
   CString m_text;
   CString m_subText;
+
+ protected:
+  // The object the subclass acts on besides actor and target, when it keeps one.
+  virtual CObject** ObjectField() { return nullptr; }
 };

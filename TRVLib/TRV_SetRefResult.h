@@ -14,4 +14,7 @@ class TRV_SetRefResult : public TRV_Result {
 
   CString m_name;               // not archived
   CObject* m_object = nullptr;  // not owned, not archived
+
+ protected:
+  CObject** ObjectField() override { return &m_object; }
 };

@@ -20,4 +20,7 @@ class TRV_StatusAddResult : public TRV_Result {
 
   CObject* m_object = nullptr;      // a TRV_GenerateObject; not owned, not archived
   TRV_Status* m_pStatus = nullptr;  // owned until applied; not archived
+
+ protected:
+  CObject** ObjectField() override { return &m_object; }
 };

@@ -15,4 +15,7 @@ class TRV_StatusChgPowResult : public TRV_Result {
   CObject* m_object = nullptr;  // a TRV_GenerateObject; not owned, not archived
   CString m_status;             // not archived
   int m_nAmount = 0;            // not archived
+
+ protected:
+  CObject** ObjectField() override { return &m_object; }
 };

@@ -13,4 +13,7 @@ class TRV_StatusDelResult : public TRV_Result {
 
   CObject* m_object = nullptr;  // a TRV_GenerateObject; not owned, not archived
   CString m_status;             // not archived
+
+ protected:
+  CObject** ObjectField() override { return &m_object; }
 };

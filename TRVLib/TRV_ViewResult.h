@@ -19,4 +19,7 @@ class TRV_ViewResult : public TRV_Result {
 
   TRV_Interface* m_view = nullptr;  // not owned, not archived
   CObject* m_param = nullptr;       // not owned, not archived
+
+ protected:
+  CObject** ObjectField() override { return &m_param; }
 };

@@ -48,13 +48,14 @@ class ContainerSearchTest : public ::testing::Test {
   static std::string NameOf(CObject* object) {
     return object != nullptr ? std::string(static_cast<TRV_Object*>(object)->GetName()) : "none";
   }
-  // Every answer of a search resumed after the previous one, with the holder of each.
+  // Every answer of a search resumed after the previous one, with the holder of each.  The
+  // holder variable is kept from one search to the next, as a caller's would be.
   template <class Search>
   static std::vector<std::string> Walk(Search search) {
     std::vector<std::string> found;
     CObject* after = nullptr;
+    TRV_GenerateObject* holder = nullptr;
     for (int guard = 0; guard < 20; ++guard) {
-      TRV_GenerateObject* holder = nullptr;
       after = search(&holder, after);
       if (after == nullptr) break;
       found.push_back(NameOf(after) + " in " + NameOf(holder));

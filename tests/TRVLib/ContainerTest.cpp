@@ -5,6 +5,7 @@
 
 #include "ContainerSupport.h"
 #include "ParamObjectSupport.h"
+#include "TrvArchiveBytes.h"
 #include "TRVLib/TRV_Bag.h"
 #include "TRVLib/TRV_ParamObject.h"
 #include "TRVLib/TRV_ReductionBag.h"
@@ -155,6 +156,60 @@ TEST(Container, EachClassCountsSizeAndWeightItsOwnWay) {
   TRV_ReductionBag named;
   AddNewCapacity(*AddNew(named, 50, 0), size, 7);
   EXPECT_EQ(named.GetSize(), 7) << "a capacity named SIZE answers the default formula";
+}
+
+TEST(Container, AFormulaThatReachesItsOwnSumFindsZeroThere) {
+  // A bag of own weight 2 and size 4 holding an item of weight 3 and size 5, built and
+  // loaded from what it stores.
+  const struct {
+    const char* weightFormula;
+    const char* sizeFormula;
+    int weight, size;
+  } rows[] = {
+      {"THIS.PARENT.WEIGHT", "SIZE", 2 + 0, 4 + 0},
+      {"THIS.WEIGHT+THIS.PARENT.WEIGHT", "THIS.SIZE+THIS.PARENT.SIZE", 2 + 3 + 0, 4 + 5 + 0},
+      {"THIS.PARENT.SIZE", "THIS.PARENT.WEIGHT", 2 + (4 + 0), 4 + (2 + 0)},
+  };
+  for (const auto& row : rows) {
+    TRV_ReductionBag built;
+    built.SetWeight(2);
+    built.SetSize(4);
+    AddNew(built, 5, 3);
+    built.m_weightFormula.SetFormula(row.weightFormula);
+    built.m_sizeFormula.SetFormula(row.sizeFormula);
+    TRV_ReductionBag loaded;
+    LoadSerialized(loaded, SerializedBytes(built));
+    for (TRV_ReductionBag* bag : {&built, &loaded}) {
+      EXPECT_EQ(bag->GetWeight(), row.weight) << row.weightFormula;
+      EXPECT_EQ(bag->GetSize(), row.size) << row.sizeFormula;
+    }
+  }
+
+  // Through a box inside a box: the inner formula reaches the outer sum, which reaches the
+  // inner one again.
+  TRV_ReductionBox outer;
+  outer.SetWeight(10);
+  outer.m_weightFormula.SetFormula("THIS.WEIGHT");
+  auto* inner = AddNew<TRV_ReductionBox>(outer, 0, 20);
+  inner->m_weightFormula.SetFormula("THIS.WEIGHT+THIS.PARENT.PARENT.WEIGHT");
+  AddNew(*inner, 0, 3);
+  EXPECT_EQ(outer.GetWeight(), 10 + (20 + 3 + 0));
+  EXPECT_EQ(inner->GetWeight(), 20 + 3 + (10 + 0));
+}
+
+TEST(Container, FormulaSumsNestOnlyToTheBound) {
+  // Boxes inside boxes, each weighing its content by "THIS.WEIGHT", around an item of
+  // weight 1: every box calculates inside the one around it.
+  for (int boxes : {TRV_Formulate::kMaxNesting, TRV_Formulate::kMaxNesting + 1}) {
+    TRV_ReductionBox outer;
+    TRV_ReductionBox* box = &outer;
+    for (int i = 0; i < boxes; ++i) {
+      if (i > 0) box = AddNew<TRV_ReductionBox>(*box, 0, 0);
+      box->m_weightFormula.SetFormula("THIS.WEIGHT");
+    }
+    AddNew(*box, 0, 1);
+    EXPECT_EQ(outer.GetWeight(), boxes <= TRV_Formulate::kMaxNesting ? 1 : 0) << boxes << " boxes";
+  }
 }
 
 TEST(Container, SumsWrapAtThirtyTwoBits) {

@@ -53,6 +53,8 @@ TEST(CreatureGeneratorArchive, EachClassWritesItsFieldsAfterTheBattleCreatureGen
   TRV_PCMakingWriter writer;
   writer.m_nFirstNumber = 2;
   writer.m_nSecondNumber = 3;
+  writer.m_firstFormula.SetFormula("A");
+  writer.m_secondFormula.SetFormula("B");
   writer.m_acceptanceFormula.SetFormula("HP");
 
   ArchiveBytes enemyBytes = WornBytes("TRV_EnemyGenerator");
@@ -60,7 +62,7 @@ TEST(CreatureGeneratorArchive, EachClassWritesItsFieldsAfterTheBattleCreatureGen
   ArchiveBytes characterBytes = WornBytes("TRV_CharacterGenerator");
   characterBytes.Count(1).Object(4).Count(0);  // the object array refers to PACK
   ArchiveBytes writerBytes = WornBytes("TRV_PCMakingWriter");
-  writerBytes.Int(2).Int(3).Text("1").Text("1").Text("HP");
+  writerBytes.Int(2).Int(3).Text("A").Text("B").Text("HP");
   const struct {
     TRV_BattleCreGenerator* generator;
     std::vector<BYTE> expected;

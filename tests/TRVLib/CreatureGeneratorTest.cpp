@@ -169,6 +169,44 @@ TEST_F(CreatureGenerators, EquipmentBelongsToItsSlotAndLiesOutsideTheInventory) 
   }
 }
 
+TEST_F(CreatureGenerators, EquipmentThatAContainerTakesBelongsToTheContainer) {
+  // The slot owns the sword it was made for until a container takes it; from then on the
+  // slots only refer to it.  The sanitiser build sees a second delete otherwise.
+  WornGenerators worn;
+  TRV_BattleCreGenerator generator;
+  worn.WireInto(generator);
+  const struct {
+    const char* what;
+    bool intoInventory;
+    bool viaSecondSlot;
+  } rows[] = {
+      {"the creature's inventory", true, false},
+      {"a chest", false, false},
+      {"a chest, after a second slot took it and the first gave it up", false, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::unique_ptr<CObject> made(generator.Generate(nullptr, nullptr));
+    TRV_BattleCreature* creature = AsCreature(made);
+    CObject* sword = creature->GetEquipment("HAND");
+    ASSERT_NE(sword, nullptr);
+    if (row.viaSecondSlot) {
+      creature->PutEquipment(sword, "BACK");
+      EXPECT_EQ(creature->RemoveEquipment("HAND"), sword);
+    }
+    auto chest = std::make_unique<TRV_Container>();
+    TRV_Container* taker = row.intoInventory ? creature->GetInventory() : chest.get();
+    ASSERT_GE(taker->AddContent(sword), 0);
+    EXPECT_EQ(TRV_SharedCount(sword), 0) << "no slot owns it now";
+    EXPECT_EQ(creature->GetEquipment(row.viaSecondSlot ? "BACK" : "HAND"), sword) << "still equipped";
+    const Liveness swordLives(sword);
+    made.reset();
+    EXPECT_EQ(swordLives.Alive(), !row.intoInventory) << "it goes with the container that holds it";
+    chest.reset();
+    EXPECT_FALSE(swordLives.Alive());
+  }
+}
+
 TEST_F(CreatureGenerators, FillingACreatureReplacesItsSlotsAndDeletesItsOldInventory) {
   WornGenerators worn;
   TRV_EnemyGenerator generator;

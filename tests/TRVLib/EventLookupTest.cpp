@@ -23,8 +23,14 @@ using Bytes = std::vector<BYTE>;
 struct Names {
   TRV_ParamObject hero, ally, guest, shadow;
   CMapStringToString locals;
+  CMapStringToString savedVariables;
 
   Names() {
+    CString key, value;
+    for (POSITION pos = theSpace.m_systemVariables.GetStartPosition(); pos != nullptr;) {
+      theSpace.m_systemVariables.GetNextAssoc(pos, key, value);
+      savedVariables.SetAt(key, value);
+    }
     theSpace.m_references.SetAt("HERO", &hero);
     theSpace.m_references.SetAt("GONE", nullptr);
     theSpace.m_systemVariables.SetAt("ALLY", FormatReference(&ally));
@@ -33,9 +39,16 @@ struct Names {
     locals.SetAt("HERO", FormatReference(&guest));
     locals.SetAt("plain", "12");
   }
+  // Puts the world's system variables back as they were: rebuilding them instead would
+  // add the place variables that a world only has once it has been stored or loaded.
   ~Names() {
     theSpace.m_references.RemoveAll();
-    theSpace.SetConstants();
+    theSpace.m_systemVariables.RemoveAll();
+    CString key, value;
+    for (POSITION pos = savedVariables.GetStartPosition(); pos != nullptr;) {
+      savedVariables.GetNextAssoc(pos, key, value);
+      theSpace.m_systemVariables.SetAt(key, value);
+    }
   }
 };
 

@@ -52,6 +52,9 @@ TEST(GeneratorArchive, EachClassWritesItsFieldsAfterItsBase) {
   TRV_ContainerGenerator container;
   container.SetName("G");
   SetItemFields(container);
+  container.m_sizeLimitFormula.SetFormula("1");
+  container.m_weightLimitFormula.SetFormula("2");
+  container.m_countLimitFormula.SetFormula("3");
   container.m_nGeneratorValue = -2;
 
   ArchiveBytes itemBytes, harnessBytes, containerBytes;
@@ -60,7 +63,7 @@ TEST(GeneratorArchive, EachClassWritesItsFieldsAfterItsBase) {
   harnessBytes.NewClass("TRV_HarnessGenerator").Text("G").Count(0).Count(0).Text("").Count(0);
   ItemFields(harnessBytes);
   containerBytes.NewClass("TRV_ContainerGenerator").Text("G").Count(0).Count(0).Text("").Count(0);
-  ItemFields(containerBytes).Text("-1").Text("-1").Text("-1").Count(0).Int(-2);
+  ItemFields(containerBytes).Text("1").Text("2").Text("3").Count(0).Int(-2);  // size, weight, count
   const struct {
     const CObject* generator;
     std::vector<BYTE> expected;

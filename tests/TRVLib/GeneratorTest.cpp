@@ -252,7 +252,7 @@ TEST_F(GeneratorTest, TheDrawsFollowTheDocumentedOrder) {
   generator.m_weightFormula.SetFormula("RND+VOLUME");
   generator.m_sizeFormula.SetFormula("RND");
   SetDice(generator.m_valueDice, 100, 1, 0);
-  generator.m_valueFormula.SetFormula("RND");
+  generator.m_valueFormula.SetFormula("RND+1");
   generator.m_countLimitFormula.SetFormula("RND");
   generator.m_sizeLimitFormula.SetFormula("RND");
   generator.m_weightLimitFormula.SetFormula("RND");
@@ -266,7 +266,7 @@ TEST_F(GeneratorTest, TheDrawsFollowTheDocumentedOrder) {
   EXPECT_NE(container->GetStatus("HASTE"), nullptr);
   EXPECT_EQ(container->GetOwnWeight(), 18);
   EXPECT_EQ(container->GetSize(), 12);
-  EXPECT_EQ(container->GetValue(), 39);
+  EXPECT_EQ(container->GetValue(), 3 * (13 + 1)) << "the value die draws before the value formula";
   EXPECT_EQ(container->m_nMaxCount, 14);
   EXPECT_EQ(container->m_nMaxSize, 15);
   EXPECT_EQ(container->m_nMaxWeight, 16);

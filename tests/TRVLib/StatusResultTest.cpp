@@ -10,6 +10,7 @@
 #include "TRVLib/TRV_Condition.h"
 #include "TRVLib/TRV_ConTransStatus.h"
 #include "TRVLib/TRV_ParamObject.h"
+#include "TRVLib/TRV_Random.h"
 #include "TRVLib/TRV_ResultSet.h"
 #include "TRVLib/TRV_RevisionCapaResult.h"
 
@@ -33,7 +34,11 @@ TEST(StatusResults, ARevisionIsAppliedOnAttachAndUndoneOnDetachForEveryOwner) {
     auto* status = new TRV_CapaRevisionStatus;
     status->SetName("MIGHT");
     status->m_capacityName = "STR";
-    status->m_power.m_nBonus = 4;
+    // One die of 100 faces: seeded with 1, theRandom draws 41 and then 18467 (67), so a
+    // second roll on attaching or detaching shows.
+    status->m_power.m_nFaces = 100;
+    status->m_power.m_nDice = 1;
+    theRandom.SetSeed(1);
     TRV_ResultSet results;
     ASSERT_EQ(owner->AddStatus(status, &results), 1);
     ASSERT_EQ(results.GetSize(), 1);
@@ -41,13 +46,14 @@ TEST(StatusResults, ARevisionIsAppliedOnAttachAndUndoneOnDetachForEveryOwner) {
     ASSERT_NE(revision, nullptr);
     EXPECT_EQ(revision->m_target, owner.get());
     EXPECT_EQ(revision->m_capacity, "STR");
-    EXPECT_EQ(revision->m_nAmount, 4);
+    EXPECT_EQ(revision->m_nAmount, 41);
+    EXPECT_EQ(status->m_nAppliedRevision, 41) << "the revision appended is the one kept";
     ApplyAll(results);
-    EXPECT_EQ(owner->GetCapacity("STR")->GetBonus(), 4);
+    EXPECT_EQ(owner->GetCapacity("STR")->GetBonus(), 41);
 
     ASSERT_EQ(owner->RemoveStatus("MIGHT", &results), 1);
     ASSERT_EQ(results.GetSize(), 1);
-    EXPECT_EQ(static_cast<TRV_RevisionCapaResult*>(results[0])->m_nAmount, -4);
+    EXPECT_EQ(static_cast<TRV_RevisionCapaResult*>(results[0])->m_nAmount, -41) << "the kept revision, not a new roll";
     ApplyAll(results);
     EXPECT_EQ(owner->GetCapacity("STR")->GetBonus(), 0) << "the revision is taken away again";
   }

@@ -194,7 +194,11 @@ TEST(Status, ARevisionStatusRollsItsRevisionWhenAttached) {
 }
 
 TEST(Status, OnlyActingStatusesAct) {
+  // The holder has the condition the transfer names: only its kind keeps it from acting.
+  DeclaredInSpace<TRV_AccomConParam> hp("HP");
+  hp->m_nMaxBase = hp->m_nMaxValue = 99;
   TRV_ParamObject holder;
+  AddNewCapacity(holder, *hp, 20);
   TRV_ResultSet results;
   TRV_ConTransStatus transfer;
   transfer.m_conditionName = "HP";

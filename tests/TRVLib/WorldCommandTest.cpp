@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "ScriptCommandBuild.h"
 #include "ScriptCommandWorld.h"
 #include "TRVLib/TRV_AddMemberFromStockEvent.h"
 #include "TRVLib/TRV_AddStockCreResult.h"
 #include "TRVLib/TRV_AddStockFromPartyEvent.h"
+#include "TRVLib/TRV_AppearObject.h"
 #include "TRVLib/TRV_AttachMemberResult.h"
+#include "TRVLib/TRV_ChangeConEvent.h"
+#include "TRVLib/TRV_ChangeConResult.h"
 #include "TRVLib/TRV_Bag.h"
 #include "TRVLib/TRV_DestroyStockCreEvent.h"
 #include "TRVLib/TRV_DestroyStockCreResult.h"
@@ -26,6 +30,10 @@
 #include "TRVLib/TRV_RemoveFrameResult.h"
 #include "TRVLib/TRV_RemoveStockCreResult.h"
 #include "TRVLib/TRV_SetRefResult.h"
+#include "TRVLib/TRV_StatusAddEvent.h"
+#include "TRVLib/TRV_StatusAddResult.h"
+#include "TRVLib/TRV_StockListEvent.h"
+#include "TRVLib/TRV_ViewResult.h"
 #include "TRVLib/TRV_WalkEvent.h"
 
 namespace {
@@ -276,6 +284,74 @@ TEST_F(WorldCommands, ACreatureKeptByOneStockGetsNoSecondOwnerAndNoMemberOutlive
   ASSERT_EQ(party().GetContentCount(), 1);
   EXPECT_EQ(static_cast<TRV_PartyMember*>(party().m_members[0])->m_creature, m_hero);
   EXPECT_EQ(m_stock.GetCreatureCount(), 1);
+}
+
+TEST_F(WorldCommands, CommandsNamingThePickedCreatureAfterItsDestructionLeaveItAlone) {
+  // The stock list is shown and a creature picked, which sets SELECTED; a script destroys
+  // the picked creature and, in the same run, names it again through SELECTED.  That
+  // command still finds it, but its results are applied after the destruction: the
+  // sanitiser build sees them use freed memory otherwise.
+  TRV_Status sleep;
+  sleep.SetName("SLEEP");
+  theSpace.m_statusDefinitions.SetAt("SLEEP", &sleep);
+  const struct {
+    const char* what;
+    std::function<TRV_Event*()> make;
+    Names results;
+    std::function<void()> check;
+  } rows[] = {
+      {"ChangeCon", [] { return FormulaCommand<TRV_ChangeConEvent>("HP", "5", "SELECTED"); },
+       {"TRV_DestroyStockCreResult", "TRV_ChangeConResult"},
+       [&] { EXPECT_EQ(ResultAt<TRV_ChangeConResult>(1)->m_object, nullptr); }},
+      {"StatusAdd", [] { return NamesCommand<TRV_StatusAddEvent>("SLEEP", "SELECTED"); },
+       {"TRV_DestroyStockCreResult", "TRV_StatusAddResult"},
+       [&] { EXPECT_EQ(ResultAt<TRV_StatusAddResult>(1)->m_object, nullptr); }},
+      {"AddMemberFromStock", [&] { return StockCommand<TRV_AddMemberFromStockEvent>("SELECTED").release(); },
+       {"TRV_DestroyStockCreResult", "TRV_AttachMemberResult", "TRV_RemoveStockCreResult"},
+       [&] { EXPECT_EQ(party().GetContentCount(), 1) << "the hero alone"; }},
+      {"AddStockFromParty", [&] { return StockCommand<TRV_AddStockFromPartyEvent>("SELECTED").release(); },
+       {"TRV_DestroyStockCreResult", "TRV_AddStockCreResult", "TRV_DetachMemberResult"},
+       [&] { EXPECT_EQ(m_stock.GetCreatureCount(), 2) << "pup and cat"; }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    auto* picked = new TRV_BattleCreature;
+    m_stock.AddCreature(picked);
+    TRV_StockListView picker;
+    auto* line = new TRV_AppearObject;
+    line->m_rect = RECT{0, 0, 10, 10};
+    line->m_pickCode = 1;
+    line->m_pickValue = m_stock.GetCreatureCount() - 1;
+    picker.AddElement(line);
+    TRV_StockListEvent list;
+    list.m_view = &picker;
+    list.m_service = &m_stock;
+    list.m_formula.SetFormula("1");
+    Run(list);
+    ASSERT_EQ(ResultClasses(), Names{"TRV_ViewResult"});
+    picker.Show(ResultAt<TRV_ViewResult>(0)->m_param);  // as the frame work shows it
+    m_results.DeleteAll();
+    TRV_PickRecord record;
+    ASSERT_EQ(picker.Pick(5, 5, &record, 1), 1);
+    CString selected;
+    ASSERT_TRUE(theSpace.m_systemVariables.Lookup("SELECTED", selected));
+    ASSERT_EQ(selected, FormatReference(picked));
+
+    auto destroy = StockCommand<TRV_DestroyStockCreEvent>("SELECTED");
+    std::unique_ptr<TRV_Event> later(row.make());
+    Run(*destroy);
+    Run(*later);
+    ASSERT_EQ(ResultClasses(), row.results);
+    for (INT_PTR i = 0; i < m_results.GetSize(); ++i) static_cast<TRV_Result*>(m_results[i])->Apply(&m_results);
+    row.check();
+    m_results.DeleteAll();
+    ASSERT_TRUE(theSpace.m_systemVariables.Lookup("SELECTED", selected));
+    EXPECT_EQ(selected, "#0") << "the pick names nothing now";
+    EXPECT_EQ(m_stock.GetCreatureCount(), 2) << "pup and cat stay";
+    picker.Hide(&m_stock);
+  }
+  theSpace.m_systemVariables.RemoveKey("SELECTED");
+  theSpace.m_statusDefinitions.RemoveKey("SLEEP");
 }
 
 }  // namespace
