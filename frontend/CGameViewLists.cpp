@@ -1,5 +1,6 @@
 // The paged text screens: the treasure list over everything and the sale list over the town.
 #include "frontend/CGameView.h"
+#include "frontend/ShadowedText.h"
 #include "game/ScaleToRect.h"
 
 namespace {
@@ -48,14 +49,12 @@ class ListWriter {
   void Write(CFont& font, const CString& text, UINT format, COLORREF colour) {
     m_dc.SelectObject(&font);
     if (m_shadowed) {
-      CRect shadow = m_line;
-      shadow.OffsetRect(3, 3);
-      m_dc.SetTextColor(kBlack);
-      m_dc.DrawText(text, &shadow, format);
+      DrawShadowedText(m_dc, text, m_line, format, colour);
+    } else {
+      CRect lit = m_line;
+      m_dc.SetTextColor(colour);
+      m_dc.DrawText(text, &lit, format);
     }
-    CRect lit = m_line;
-    m_dc.SetTextColor(colour);
-    m_dc.DrawText(text, &lit, format);
     m_line.OffsetRect(0, m_height);
   }
 

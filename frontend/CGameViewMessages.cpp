@@ -5,6 +5,7 @@
 #include "frontend/CGameView.h"
 #include "game/ScaleToRect.h"
 #include "frontend/SoundTag.h"
+#include "frontend/ShadowedText.h"
 #include "frontend/TextFit.h"
 #include "game/TRV_DLay.h"
 
@@ -81,14 +82,10 @@ void CGameView::DrawCellNotice(CDC& dc, const CRect& rect) {
   CFont font;
   font.CreatePointFont(CellNoticePointSize(dc, text, rect), kMessageFace, &dc);
   dc.SelectObject(&font);
-  dc.SetBkMode(TRANSPARENT);
-  CRect shadow = rect;
-  dc.SetTextColor(RGB(0, 0, 0));
-  dc.DrawText(text, &shadow, DT_SINGLELINE | DT_BOTTOM | DT_RIGHT);
+  // The shadow keeps to the bottom right corner of rect.
   CRect lit = rect;
   lit.OffsetRect(-3, -3);
-  dc.SetTextColor(colour);
-  dc.DrawText(text, &lit, DT_SINGLELINE | DT_BOTTOM | DT_RIGHT);
+  DrawShadowedText(dc, text, lit, DT_SINGLELINE | DT_BOTTOM | DT_RIGHT, colour);
   dc.RestoreDC(saved);
 }
 

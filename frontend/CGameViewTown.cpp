@@ -11,6 +11,7 @@
 #include "TRVLib/TRV_WalkAppear.h"
 #include "frontend/CGameApp.h"
 #include "frontend/CGameView.h"
+#include "frontend/ShadowedText.h"
 #include "frontend/TownFacility.h"
 #include "game/ScaleToRect.h"
 #include "platform/gdi/EnhMetaFile.h"
@@ -107,18 +108,6 @@ void StretchOverClient(CDC& dc, CBitmap& picture, const CRect& rect) {
   dc.StretchBlt(0, 0, rect.Width(), rect.Height(), &memory, source.left, source.top, source.Width(),
                 source.Height(), SRCCOPY);
   if (previous) memory.SelectObject(previous);
-}
-
-// Black moved by (3, 3) under the text in colour, both on a transparent background.
-void DrawShadowedText(CDC& dc, const char* text, const CRect& rect, UINT format) {
-  dc.SetBkMode(TRANSPARENT);
-  CRect shadow = rect;
-  shadow.OffsetRect(3, 3);
-  dc.SetTextColor(kBlack);
-  dc.DrawText(text, &shadow, format);
-  CRect lit = rect;
-  dc.SetTextColor(kWhite);
-  dc.DrawText(text, &lit, format);
 }
 
 // The message the next DrawMessageBox shows, or the empty text.
@@ -236,7 +225,7 @@ void CGameView::DrawTown(const CRect& rect) {
     ScaleRectToWidth(&area, w - w / 20);
     questionFont.CreatePointFont(ScaleToRect(area, 1000), m_fontFace, &dc);
     dc.SelectObject(&questionFont);
-    DrawShadowedText(dc, question, area, DT_WORDBREAK);
+    DrawShadowedText(dc, question, area, DT_WORDBREAK, kWhite);
   }
 
   if (m_townFacility == TownMenu && theOsVersionInfo.dwPlatformId == VER_PLATFORM_WIN32_NT) {
@@ -250,21 +239,15 @@ void CGameView::DrawTown(const CRect& rect) {
     text.DeflateRect(w / 20, h / 24);
     titleFont.CreatePointFont(ScaleToRect(text, 2450), m_fontFace, &dc);
     dc.SelectObject(&titleFont);
-    dc.SetBkMode(TRANSPARENT);
-    CRect shadow = text;
-    shadow.OffsetRect(3, 3);
-    dc.SetTextColor(kBlack);
-    dc.DrawText(screen->title, &shadow, DT_SINGLELINE);
-    CRect lit = text;
-    dc.SetTextColor(kWhite);
-    dc.DrawText(screen->title, &lit, DT_WORDBREAK);
+    // The title wraps; its shadow stays on one line.
+    DrawShadowedText(dc, screen->title, text, DT_WORDBREAK, kWhite, DT_SINGLELINE);
 
     text.top += h / 7;
     CString menu;
     if (menu.LoadString(screen->menuText)) {
       menuFont.CreatePointFont(ScaleToRect(text, 1500), m_fontFace, &dc);
       dc.SelectObject(&menuFont);
-      DrawShadowedText(dc, menu, text, DT_WORDBREAK);
+      DrawShadowedText(dc, menu, text, DT_WORDBREAK, kWhite);
     }
   }
   dc.RestoreDC(saved);
@@ -286,7 +269,7 @@ void CGameView::DrawRefinerArrival(const CRect& rect) {
   CFont font;
   font.CreatePointFont(ScaleToRect(area, 850), m_fontFace, &dc);
   dc.SelectObject(&font);
-  DrawShadowedText(dc, text, area, DT_WORDBREAK);
+  DrawShadowedText(dc, text, area, DT_WORDBREAK, kWhite);
   dc.RestoreDC(saved);
 }
 

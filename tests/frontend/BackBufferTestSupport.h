@@ -4,19 +4,16 @@
 
 #include <QImage>
 
-#include <algorithm>
 #include <string>
 
-#include "GameViewTestSupport.h"
+#include "ScreenProbes.h"
 
 // The view's message and queue start empty; Resize gives the buffer its size.
-class BackBufferTest : public GameViewTest {
+class BackBufferTest : public screen_probes::GuidanceReadTest {
  protected:
   void SetUp() override {
-    GameViewTest::SetUp();
+    GuidanceReadTest::SetUp();
     CGameView& view = View();
-    view.m_message.Empty();
-    view.m_messageQueue.RemoveAll();
     view.m_backDC = new CDC;
     view.m_backDC->CreateCompatibleDC(nullptr);
   }
@@ -34,17 +31,9 @@ class BackBufferTest : public GameViewTest {
   }
 
   const QImage& Image() { return *m_bitmap.Image(); }
-  COLORREF At(int x, int y) { return FromQRgb(Image().pixel(x, y)); }
+  COLORREF At(int x, int y) { return screen_probes::Pixel(Image(), x, y); }
   // Pixels of exactly that colour in the part of r that lies on the buffer.
-  int Count(const CRect& r, COLORREF colour) {
-    int n = 0;
-    for (int y = std::max(0, int(r.top)); y < std::min(int(m_rect.bottom), int(r.bottom)); ++y) {
-      for (int x = std::max(0, int(r.left)); x < std::min(int(m_rect.right), int(r.right)); ++x) {
-        n += At(x, y) == colour;
-      }
-    }
-    return n;
-  }
+  int Count(const CRect& r, COLORREF colour) { return screen_probes::CountColour(Image(), r, colour); }
 
   // Saves the buffer as a PNG file of that name in the build folder, for a look by eye.
   void SaveShot(const std::string& name) {

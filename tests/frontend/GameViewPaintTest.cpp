@@ -2,34 +2,21 @@
 // of the guidance, and the cell notices of the message box.
 #include <QImage>
 
-#include "GameViewTestSupport.h"
+#include "BackBufferTestSupport.h"
+#include "ScreenProbes.h"
 #include "game/ScaleToRect.h"
 
 namespace {
 
-COLORREF Pixel(const QImage& image, int x, int y) { return FromQRgb(image.pixel(x, y)); }
-
-// Pixels of exactly that colour inside r.
-int CountColour(const QImage& image, const CRect& r, COLORREF colour) {
-  int n = 0;
-  for (int y = std::max(0, int(r.top)); y < std::min(image.height(), int(r.bottom)); ++y) {
-    for (int x = std::max(0, int(r.left)); x < std::min(image.width(), int(r.right)); ++x) {
-      if (Pixel(image, x, y) == colour) ++n;
-    }
-  }
-  return n;
-}
+using screen_probes::CountColour;
+using screen_probes::Pixel;
 
 class ViewPaintTest : public GameViewTest {
  protected:
   void Open(int width, int height) {
     CGameView& view = View();
-    if (!view.GetSafeHwnd()) {
-      ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 0, 0), nullptr,
-                              AFX_IDW_PANE_FIRST));
-    }
-    view.MoveWindow(0, 0, width, height);
-    view.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_TRUE(screen_probes::OpenView(view, WS_CHILD | WS_VISIBLE | WS_BORDER));
+    screen_probes::Repaint(view, width, height, false);
   }
   CRect Client() {
     CRect client;
@@ -120,28 +107,14 @@ TEST_F(ViewPaintTest, AStatusRedrawRequestRepaintsAtOnce) {
       << "the town without a message shows its picture";
 }
 
-// The message box drawn straight into a back buffer of 800 x 600.
-class MessageBoxTest : public GameViewTest {
+// The message box drawn straight into a black back buffer of 800 x 600.
+class MessageBoxTest : public BackBufferTest {
  protected:
   void SetUp() override {
-    GameViewTest::SetUp();
-    CGameView& view = View();
-    view.m_message.Empty();
-    view.m_messageQueue.RemoveAll();
-    view.m_backDC = new CDC;
-    view.m_backDC->CreateCompatibleDC(nullptr);
-    m_bitmap.CreateCompatibleBitmap(view.m_backDC, 800, 600);
-    view.m_backDC->SelectObject(&m_bitmap);
-    view.m_backDC->FillSolidRect(&m_rect, RGB(0, 0, 0));
+    BackBufferTest::SetUp();
+    Resize(800, 600);
+    View().m_backDC->FillSolidRect(&m_rect, RGB(0, 0, 0));
   }
-  void TearDown() override {
-    if (m_view) m_view->m_backDC->SelectObject(static_cast<CBitmap*>(nullptr));
-    GameViewTest::TearDown();
-  }
-  const QImage& Image() { return *m_bitmap.Image(); }
-
-  CBitmap m_bitmap;
-  const CRect m_rect{0, 0, 800, 600};
 };
 
 struct NoticeRow {

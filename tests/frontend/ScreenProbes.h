@@ -1,9 +1,10 @@
-// Pixel probes of painted screens and a fixture that paints the view headless at a given
-// client size and saves screenshots in the build folder.
+// Pixel probes of painted screens, the view after its opening guidance, and a fixture that
+// paints the view headless at a given client size and saves screenshots in the build folder.
 #pragma once
 
 #include <QImage>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -80,8 +81,8 @@ inline void ForgetTownLogos() {
   theOsVersionInfo.dwPlatformId = 0;
 }
 
-// The view after the opening guidance has been read, painted headless at a client size.
-class ScreenTest : public GameViewTest {
+// The view after the opening guidance has been read: its message and queue are empty.
+class GuidanceReadTest : public GameViewTest {
  protected:
   void SetUp() override {
     GameViewTest::SetUp();
@@ -89,16 +90,31 @@ class ScreenTest : public GameViewTest {
     view.m_message.Empty();
     view.m_messageQueue.RemoveAll();
   }
+};
+
+// Gives the view a headless window of style when it has none yet; the view makes its own
+// back buffer when it paints. False when the window cannot be made.
+inline bool OpenView(CGameView& view, DWORD style) {
+  return view.GetSafeHwnd() || view.Create(nullptr, nullptr, style, CRect(0, 0, 0, 0), nullptr, AFX_IDW_PANE_FIRST);
+}
+
+// Sizes the view's window to width x height, edges included, and paints it at once, the
+// whole screen anew when dirty.
+inline void Repaint(CGameView& view, int width, int height, bool dirty) {
+  view.MoveWindow(0, 0, width, height);
+  if (dirty) view.m_dirty = 1;
+  view.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+// The view after the opening guidance has been read, painted headless at a client size.
+class ScreenTest : public GuidanceReadTest {
+ protected:
   // Repaints the whole screen at a client area of width x height and answers its pixels.
   const QImage& Paint(int width = 800, int height = 600) {
     CGameView& view = View();
-    if (!view.GetSafeHwnd()) {
-      EXPECT_TRUE(view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), nullptr, AFX_IDW_PANE_FIRST));
-    }
+    EXPECT_TRUE(OpenView(view, WS_CHILD | WS_VISIBLE));
     const int edge = view.EdgeWidth();
-    view.MoveWindow(0, 0, width + 2 * edge, height + 2 * edge);
-    view.m_dirty = 1;
-    view.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    Repaint(view, width + 2 * edge, height + 2 * edge, true);
     PumpPostedTasks();  // the message boxes asked for during the paint
     CRect client;
     view.GetClientRect(&client);
