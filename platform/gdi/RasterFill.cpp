@@ -4,9 +4,12 @@
 #include "platform/gdi/Bands.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cwchar>
+#include <map>
+#include <utility>
 
 bool HatchPixel(int hatch, int u, int v) {
   switch (hatch) {
@@ -238,42 +241,106 @@ bool RasterFill::MaskedStretch(const QRect& target, const QImage& mask, const QI
       }
     }
     const int n = part.width();
+    const int* col = columns.data();
+    // Each source column covers a stretch of target columns, in order, so the runs of a
+    // source row carry over to the target row; first[k] is the first target column of
+    // source column columns[0] + k.
+    const bool ordered = std::is_sorted(columns.begin(), columns.end());
+    std::vector<int> first;
+    if (ordered) {
+      first.assign(col[n - 1] - col[0] + 2, n);
+      for (int i = n - 1; i >= 0; --i) first[col[i] - col[0]] = i;
+      for (int k = static_cast<int>(first.size()) - 2; k >= 0; --k) first[k] = std::min(first[k], first[k + 1]);
+    }
     int rowOf = -1;
+    const QRgb* model = nullptr;  // a target row already holding this source row's picture runs
     for (int y = part.top(); y <= part.bottom(); ++y) {
       const int sy = std::clamp(static_cast<int>(ay.At(y)) >> 16, 0, sh - 1);
+      const QRgb* m = reinterpret_cast<const QRgb*>(mask.constScanLine(sy));
+      const QRgb* im = reinterpret_cast<const QRgb*>(image.constScanLine(sy));
       if (sy != rowOf) {
         rowOf = sy;
-        StretchRow(reinterpret_cast<const QRgb*>(mask.constScanLine(sy)),
-                   reinterpret_cast<const QRgb*>(image.constScanLine(sy)), columns.data(), n);
+        model = nullptr;
+        m_runs.clear();
+        if (ordered) StretchRow(mask, image, sy, col[0], first);
+        else m_runs.push_back(MaskedRun{MaskedRun::Both, 0, n});
       }
       QRgb* to = Row(y) + part.left();
       for (const MaskedRun& run : m_runs) {
         if (run.kind == MaskedRun::Picture) {
-          std::copy(m_picture.data() + run.from, m_picture.data() + run.to, to + run.from);
+          if (model) std::copy(model + run.from, model + run.to, to + run.from);
+          else for (int i = run.from; i < run.to; ++i) to[i] = im[col[i]];
         } else if (run.kind == MaskedRun::Both) {
-          for (int i = run.from; i < run.to; ++i) to[i] = (to[i] | m_mask[i]) & m_picture[i];
+          for (int i = run.from; i < run.to; ++i) to[i] = (to[i] | m[col[i]]) & im[col[i]];
         }
       }
+      model = to;
     }
   }
   return true;
 }
 
-void RasterFill::StretchRow(const QRgb* mask, const QRgb* image, const int* columns, int n) {
-  m_mask.resize(n);
-  m_picture.resize(n);
-  m_runs.clear();
+namespace {
+
+// What a masked stretch does where a source pixel lands, by the pair's pixels.
+enum class MaskedKind { Keep, Picture, Both };
+
+struct SourceRun {
+  MaskedKind kind;
+  int from, to;  // source columns
+};
+
+// The runs of each source row of a mask and picture pair, kept by the pair's cache keys
+// (which change when either is written). What is kept stays within kKeptBytes: a pair that
+// would pass it empties the store first, one larger than it is not kept. GUI thread only,
+// as every drawing is.
+const std::vector<std::vector<SourceRun>>& SourceRunsOf(const QImage& mask, const QImage& image) {
+  constexpr std::size_t kKeptBytes = 4u << 20;
+  static std::map<std::pair<qint64, qint64>, std::vector<std::vector<SourceRun>>> kept;
+  static std::size_t keptBytes = 0;
+  const auto key = std::make_pair(mask.cacheKey(), image.cacheKey());
+  if (auto it = kept.find(key); it != kept.end()) return it->second;
   constexpr QRgb kWhite = 0xFFFFFFFFu, kBlack = 0xFF000000u;
-  for (int i = 0; i < n; ++i) {
-    const QRgb m = mask[columns[i]], p = image[columns[i]];
-    m_mask[i] = m;
-    m_picture[i] = p;
-    // A white mask whitens the pixel and the picture then replaces it; a black mask under a
-    // white picture leaves it as it is (its alpha is already opaque).
-    const MaskedRun::Kind kind = m == kWhite ? MaskedRun::Picture
-                                 : m == kBlack && p == kWhite ? MaskedRun::Keep
-                                                              : MaskedRun::Both;
-    if (!m_runs.empty() && m_runs.back().kind == kind) ++m_runs.back().to;
-    else m_runs.push_back(MaskedRun{kind, i, i + 1});
+  std::vector<std::vector<SourceRun>> rows(mask.height());
+  for (int y = 0; y < mask.height(); ++y) {
+    const auto* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+    const auto* p = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < mask.width(); ++x) {
+      // A white mask whitens the pixel and the picture then replaces it; a black mask under
+      // a white picture leaves it as it is (its alpha is already opaque).
+      const MaskedKind kind = m[x] == kWhite                      ? MaskedKind::Picture
+                              : m[x] == kBlack && p[x] == kWhite ? MaskedKind::Keep
+                                                                 : MaskedKind::Both;
+      if (!rows[y].empty() && rows[y].back().kind == kind) ++rows[y].back().to;
+      else rows[y].push_back(SourceRun{kind, x, x + 1});
+    }
+  }
+  std::size_t bytes = sizeof(rows) + 64;  // the map's node, roughly
+  for (const auto& row : rows) bytes += sizeof(row) + row.capacity() * sizeof(SourceRun);
+  if (bytes > kKeptBytes) {  // never kept: it serves this stretch only
+    static std::vector<std::vector<SourceRun>> lone;
+    lone = std::move(rows);
+    return lone;
+  }
+  if (keptBytes + bytes > kKeptBytes) {
+    kept.clear();
+    keptBytes = 0;
+  }
+  keptBytes += bytes;
+  return kept.emplace(key, std::move(rows)).first->second;
+}
+
+}  // namespace
+
+void RasterFill::StretchRow(const QImage& mask, const QImage& image, int sy, int from, const std::vector<int>& first) {
+  const int last = from + static_cast<int>(first.size()) - 2;  // the last sampled source column
+  for (const SourceRun& run : SourceRunsOf(mask, image)[sy]) {
+    const int a = std::max(run.from, from), b = std::min(run.to, last + 1);
+    if (a >= b) continue;
+    const int begin = first[a - from], end = first[b - from];
+    if (begin >= end) continue;
+    const auto kind = static_cast<MaskedRun::Kind>(run.kind);
+    if (!m_runs.empty() && m_runs.back().kind == kind) m_runs.back().to = end;
+    else m_runs.push_back(MaskedRun{kind, begin, end});
   }
 }

@@ -83,15 +83,14 @@ class RasterFill {
   void Run(QRgb* row, int y, int x0, int x1, const Paint& paint) const;
   // Row y of the surface, whose pixels are taken for writing on the first call.
   QRgb* Row(int y);
-  // One source row of a masked stretch, sampled at columns into m_mask and m_picture, with
-  // m_runs saying what each stretch of the row does to the destination.
-  void StretchRow(const QRgb* mask, const QRgb* image, const int* columns, int n);
+  // Appends to m_runs the runs of source row sy of a masked stretch as target column ranges:
+  // source column from + k covers target columns first[k] to first[k + 1].
+  void StretchRow(const QImage& mask, const QImage& image, int sy, int from, const std::vector<int>& first);
 
   struct MaskedRun {
     enum Kind { Keep, Picture, Both } kind;
     int from, to;
   };
-  std::vector<QRgb> m_mask, m_picture;
   std::vector<MaskedRun> m_runs;
 
   QImage& m_surface;

@@ -15,7 +15,16 @@ constexpr std::size_t kLineBudgetBytes = 4u << 20;
 constexpr std::size_t kWidthBudgetBytes = 1u << 20;
 constexpr std::size_t kNodeBytes = 48;  // a QHash node and its span slot, roughly
 
-QString Key(const QFont& font, const QString& text) { return font.key() + QChar(0) + text; }
+QString Key(const QFont& font, const QString& text) {
+  // QFont::key spells out every attribute, and the same font comes back line after line.
+  static QFont lastFont;
+  static QString lastKey;
+  if (lastKey.isEmpty() || !(font == lastFont)) {
+    lastFont = font;
+    lastKey = font.key();
+  }
+  return lastKey + QChar(0) + text;
+}
 
 template <class Value>
 struct Store {
