@@ -11,7 +11,7 @@ TRV_Action::TRV_Action() {
   for (int i = 0; i < 4; ++i) m_formulas[i].SetFormula("1");
 }
 
-TRV_Action::~TRV_Action() { TRV_ReleaseShared(m_pEventPoint); }
+TRV_Action::~TRV_Action() = default;
 
 void TRV_Action::Serialize(CArchive& ar) {
   TRV_Object::Serialize(ar);
@@ -20,9 +20,7 @@ void TRV_Action::Serialize(CArchive& ar) {
     ar.WriteObject(m_pEventPoint);
   } else {
     for (int& value : m_nValues) ar >> value;
-    TRV_ReleaseShared(m_pEventPoint);
-    m_pEventPoint = nullptr;
-    m_pEventPoint = static_cast<TRV_EventPoint*>(TRV_ReadShared(ar, RUNTIME_CLASS(TRV_EventPoint)));
+    m_pEventPoint.Load(ar);
   }
   for (TRV_StatusObForm& formula : m_formulas) formula.Serialize(ar);
 }

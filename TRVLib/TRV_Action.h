@@ -3,6 +3,7 @@
 
 #include "TRVLib/TRV_Object.h"
 #include "TRVLib/TRV_StatusObForm.h"
+#include "TRVLib/TRV_SharedObjects.h"
 
 class TRV_EventPoint;
 
@@ -27,5 +28,5 @@ class TRV_Action : public TRV_Object {
 
   int m_nValues[kValueCount] = {0, 0, 0, 0};
   TRV_StatusObForm m_formulas[kFormulaCount];
-  TRV_EventPoint* m_pEventPoint = nullptr;  // not owned
+  TRV_SharedRef<TRV_EventPoint> m_pEventPoint;  // not owned; holds a keeper share
 };

@@ -11,28 +11,23 @@ IMPLEMENT_SERIAL(TRV_ActionObGenerator, TRV_StatusObGenerator, 1)
 TRV_ActionObGenerator::~TRV_ActionObGenerator() { ReleaseActions(); }
 
 void TRV_ActionObGenerator::ReleaseActions() {
-  for (INT_PTR i = 0; i < m_actions.GetSize(); ++i) TRV_ReleaseShared(m_actions[i]);
   m_actions.RemoveAll();
 }
 
 void TRV_ActionObGenerator::AddAction(TRV_Action* pAction) {
   if (pAction == nullptr) return;
   m_actions.Add(pAction);
-  TRV_HoldShared(pAction);
 }
 
 void TRV_ActionObGenerator::Serialize(CArchive& ar) {
   TRV_StatusObGenerator::Serialize(ar);
   if (ar.IsStoring()) {
     ar << m_caption;
-    m_actions.Serialize(ar);
+    m_actions.Store(ar);
     return;
   }
   ar >> m_caption;
-  ReleaseActions();
-  const DWORD_PTR count = ar.ReadCount();
-  ar.CheckCount(count, 2);
-  for (DWORD_PTR i = 0; i < count; ++i) m_actions.Add(TRV_ReadShared(ar, RUNTIME_CLASS(TRV_Action)));
+  m_actions.Load(ar, RUNTIME_CLASS(TRV_Action));
 }
 
 void TRV_ActionObGenerator::FillActions(TRV_ActionObject* pObject, TRV_Random* pRandom) const {

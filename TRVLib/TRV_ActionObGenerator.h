@@ -2,6 +2,7 @@
 #pragma once
 
 #include "TRVLib/TRV_StatusObGenerator.h"
+#include "TRVLib/TRV_SharedObjects.h"
 
 class TRV_Action;
 class TRV_ActionObject;
@@ -29,7 +30,7 @@ class TRV_ActionObGenerator : public TRV_StatusObGenerator {
   // The status-object layer, then each action appended to the object's own, then the caption.
   void FillActions(TRV_ActionObject* pObject, TRV_Random* pRandom) const;
 
-  CObArray m_actions;  // TRV_Action, shared
+  TRV_SharedArray m_actions;  // TRV_Action
   CString m_caption;
 
  private:

@@ -10,14 +10,12 @@ IMPLEMENT_SERIAL(TRV_ActionObject, TRV_ParamObject, 1)
 TRV_ActionObject::~TRV_ActionObject() { ReleaseActions(); }
 
 void TRV_ActionObject::ReleaseActions() {
-  for (INT_PTR i = 0; i < m_actions.GetSize(); ++i) TRV_ReleaseShared(m_actions[i]);
   m_actions.RemoveAll();
 }
 
 void TRV_ActionObject::AddAction(TRV_Action* pAction) {
   if (pAction == nullptr) return;
   m_actions.Add(pAction);
-  TRV_HoldShared(pAction);
 }
 
 void TRV_ActionObject::Serialize(CArchive& ar) {
@@ -25,7 +23,7 @@ void TRV_ActionObject::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar << m_caption;
     ar.WriteObject(m_pHolder != nullptr && ar.IsStored(m_pHolder) ? m_pHolder : nullptr);
-    m_actions.Serialize(ar);
+    m_actions.Store(ar);
     return;
   }
 
@@ -40,11 +38,5 @@ void TRV_ActionObject::Serialize(CArchive& ar) {
   if (holder == this) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
   m_pHolder = static_cast<TRV_GenerateObject*>(holder);
 
-  ReleaseActions();
-  const DWORD_PTR count = ar.ReadCount();
-  ar.CheckCount(count, 2);
-  for (DWORD_PTR i = 0; i < count; ++i) {
-    CObject* action = TRV_ReadShared(ar, RUNTIME_CLASS(TRV_Action));
-    m_actions.Add(action);
-  }
+  m_actions.Load(ar, RUNTIME_CLASS(TRV_Action));
 }

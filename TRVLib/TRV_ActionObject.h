@@ -3,6 +3,7 @@
 
 #include "platform/afx/CObArray.h"
 #include "TRVLib/TRV_ParamObject.h"
+#include "TRVLib/TRV_SharedObjects.h"
 
 class TRV_Action;
 
@@ -31,7 +32,7 @@ class TRV_ActionObject : public TRV_ParamObject {
   const CObArray& GetActions() const { return m_actions; }
 
  protected:
-  CObArray m_actions;  // TRV_Action, shared
+  TRV_SharedArray m_actions;  // TRV_Action
   CString m_caption;
   TRV_GenerateObject* m_pHolder = nullptr;  // not owned
 

@@ -24,7 +24,7 @@ void OutlineRect(CDC* dc, const RECT& r) {
 
 TRV_AppearObject::TRV_AppearObject() { m_visibleFormula.SetFormula("1"); }
 
-TRV_AppearObject::~TRV_AppearObject() { TRV_ReleaseShared(m_eventPoint); }
+TRV_AppearObject::~TRV_AppearObject() = default;
 
 void TRV_AppearObject::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
@@ -38,9 +38,7 @@ void TRV_AppearObject::Serialize(CArchive& ar) {
     ar >> m_rect.left >> m_rect.top >> m_rect.right >> m_rect.bottom;
     ar >> m_reserved1 >> m_reserved2 >> m_pickValue >> m_shadowColour;
     ar >> m_shadowOffset.x >> m_shadowOffset.y;
-    TRV_ReleaseShared(m_eventPoint);
-    m_eventPoint = nullptr;
-    m_eventPoint = static_cast<TRV_EventPoint*>(TRV_ReadShared(ar, RUNTIME_CLASS(TRV_EventPoint)));
+    m_eventPoint.Load(ar);
   }
   m_visibleFormula.Serialize(ar);
 }

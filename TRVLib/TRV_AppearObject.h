@@ -6,6 +6,7 @@
 #include "platform/gdi/WinTypes.h"
 #include "TRVLib/TRV_PickRecord.h"
 #include "TRVLib/TRV_StatusObForm.h"
+#include "TRVLib/TRV_SharedObjects.h"
 
 class CDC;
 class CPen;
@@ -48,7 +49,7 @@ class TRV_AppearObject : public CObject {
   int m_pickValue = 0;
   COLORREF m_shadowColour = 0;
   POINT m_shadowOffset{0, 0};  // (0, 0): no shadow copy
-  TRV_EventPoint* m_eventPoint = nullptr;  // not owned; one a load made is held by the keeper
+  TRV_SharedRef<TRV_EventPoint> m_eventPoint;  // not owned; one a load made is held by the keeper
   TRV_StatusObForm m_visibleFormula;
   int m_shown = 0;  // set by the holding view from IsVisible
 };

@@ -14,27 +14,16 @@ IMPLEMENT_SERIAL(TRV_BattleCreGenerator, TRV_ActionObGenerator, 1)
 TRV_BattleCreGenerator::~TRV_BattleCreGenerator() { ReleaseGenerators(); }
 
 void TRV_BattleCreGenerator::ReleaseGenerators() {
-  TRV_ReleaseShared(m_pInventoryGenerator);
-  m_pInventoryGenerator = nullptr;
+  m_pInventoryGenerator.Reset();
   TRV_ReleaseSharedMap(m_equipmentGenerators);
 }
 
 void TRV_BattleCreGenerator::SetInventoryGenerator(TRV_ContainerGenerator* pGenerator) {
-  if (pGenerator == m_pInventoryGenerator) return;
-  TRV_HoldShared(pGenerator);
-  TRV_ReleaseShared(m_pInventoryGenerator);
   m_pInventoryGenerator = pGenerator;
 }
 
 void TRV_BattleCreGenerator::SetEquipmentGenerator(const CString& strSlot, TRV_Generator* pGenerator) {
-  CObject* old = nullptr;
-  if (m_equipmentGenerators.Lookup(strSlot, old) && old == pGenerator) return;
-  TRV_HoldShared(pGenerator);
-  TRV_ReleaseShared(old);
-  if (pGenerator != nullptr)
-    m_equipmentGenerators.SetAt(strSlot, pGenerator);
-  else
-    m_equipmentGenerators.RemoveKey(strSlot);
+  TRV_SetSharedAt(m_equipmentGenerators, strSlot, pGenerator);
 }
 
 void TRV_BattleCreGenerator::Serialize(CArchive& ar) {
@@ -46,19 +35,8 @@ void TRV_BattleCreGenerator::Serialize(CArchive& ar) {
   }
   ReleaseGenerators();
   TRV_GeneratorReading reading(this);
-  m_pInventoryGenerator =
-      static_cast<TRV_ContainerGenerator*>(TRV_ReadGeneratorShare(ar, RUNTIME_CLASS(TRV_ContainerGenerator)));
-  const DWORD_PTR count = ar.ReadCount();
-  // A name of at least one length byte and an object tag of two bytes per entry.
-  ar.CheckCount(count, 3);
-  for (DWORD_PTR i = 0; i < count; ++i) {
-    CString slot;
-    ar >> slot;
-    CObject* generator = TRV_ReadGeneratorShare(ar, RUNTIME_CLASS(TRV_Generator));
-    CObject* old = nullptr;
-    if (m_equipmentGenerators.Lookup(slot, old)) TRV_ReleaseShared(old);
-    m_equipmentGenerators.SetAt(slot, generator);
-  }
+  m_pInventoryGenerator.Load(ar, RUNTIME_CLASS(TRV_ContainerGenerator), TRV_ReadGeneratorShare);
+  TRV_LoadSharedMap(ar, m_equipmentGenerators, RUNTIME_CLASS(TRV_Generator), FALSE, TRV_ReadGeneratorShare);
 }
 
 void TRV_BattleCreGenerator::FillCreature(TRV_BattleCreature* pCreature, TRV_Random* pRandom) {

@@ -4,6 +4,7 @@
 #include "platform/afx/CMapStringToOb.h"
 #include "TRVLib/TRV_ActionObGenerator.h"
 #include "TRVLib/TRV_CapacityDice.h"
+#include "TRVLib/TRV_SharedObjects.h"
 
 class TRV_BattleCreature;
 class TRV_ContainerGenerator;
@@ -51,7 +52,7 @@ class TRV_BattleCreGenerator : public TRV_ActionObGenerator {
     return creature;
   }
 
-  TRV_ContainerGenerator* m_pInventoryGenerator = nullptr;  // shared
+  TRV_SharedRef<TRV_ContainerGenerator> m_pInventoryGenerator;
   CMapStringToOb m_equipmentGenerators{10};                 // slot name -> TRV_Generator, shared
 
  private:

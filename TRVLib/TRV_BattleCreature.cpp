@@ -26,15 +26,7 @@ CObject* TRV_BattleCreature::GetEquipment(const CString& strSlot) { return m_equ
 CObject* TRV_BattleCreature::GetEquipmentAt(const CString& strSlot, int) { return m_equipment.Lookup(strSlot); }
 
 int TRV_BattleCreature::PutEquipment(CObject* pItem, const CString& strSlot) {
-  CObject* old = m_equipment.Lookup(strSlot);
-  if (old != pItem) {
-    TRV_HoldShared(pItem);
-    TRV_ReleaseShared(old);
-  }
-  if (pItem != nullptr)
-    m_equipment.SetAt(strSlot, pItem);
-  else
-    m_equipment.RemoveKey(strSlot);
+  TRV_SetSharedAt(m_equipment, m_equipment.KeyOf(strSlot), pItem);
   return static_cast<int>(m_equipment.GetCount());
 }
 

@@ -13,21 +13,22 @@ TRV_Block::~TRV_Block() {
   delete m_north;
   delete m_west;
   delete m_lay;
-  TRV_ReleaseShared(m_eventPoint);
 }
 
 void TRV_Block::Assign(const TRV_Block& other) {
   m_north = other.m_north;
   m_west = other.m_west;
   m_lay = other.m_lay;
-  m_eventPoint = other.m_eventPoint;
+  // The share the other cell holds is this one's too until the caller detaches a side.
+  m_eventPoint.Detach();
+  m_eventPoint.Adopt(other.m_eventPoint);
 }
 
 void TRV_Block::Detach() {
   m_north = nullptr;
   m_west = nullptr;
   m_lay = nullptr;
-  m_eventPoint = nullptr;
+  m_eventPoint.Detach();
 }
 
 void TRV_Block::Serialize(CArchive& ar) {
@@ -41,10 +42,10 @@ void TRV_Block::Serialize(CArchive& ar) {
   delete m_north;
   delete m_west;
   delete m_lay;
-  TRV_ReleaseShared(m_eventPoint);
+  m_eventPoint.Reset();
   Detach();
   m_north = ar.ReadOwned<TRV_Threshold>();
   m_west = ar.ReadOwned<TRV_Threshold>();
   m_lay = ar.ReadOwned<TRV_Lay>();
-  m_eventPoint = static_cast<TRV_EventPoint*>(TRV_ReadShared(ar, RUNTIME_CLASS(TRV_EventPoint)));
+  m_eventPoint.Load(ar);
 }

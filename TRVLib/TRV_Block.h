@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/afx/CObject.h"
+#include "TRVLib/TRV_SharedObjects.h"
 
 class TRV_Threshold;
 class TRV_Lay;
@@ -30,5 +31,5 @@ class TRV_Block : public CObject {
   // Event point, referenced only: one set by code belongs to its maker; one a load made is
   // held through the shared-object keeper and released with the cell. Nothing in the maze
   // world sets one.
-  TRV_EventPoint* m_eventPoint = nullptr;
+  TRV_SharedRef<TRV_EventPoint> m_eventPoint;
 };

@@ -10,19 +10,15 @@ IMPLEMENT_SERIAL(TRV_CharacterGenerator, TRV_BattleCreGenerator, 1)
 TRV_CharacterGenerator::~TRV_CharacterGenerator() { ReleaseObjects(); }
 
 void TRV_CharacterGenerator::ReleaseObjects() {
-  for (INT_PTR i = 0; i < m_objects.GetSize(); ++i) TRV_ReleaseShared(m_objects[i]);
   m_objects.RemoveAll();
 }
 
 void TRV_CharacterGenerator::Serialize(CArchive& ar) {
   TRV_BattleCreGenerator::Serialize(ar);
   if (ar.IsStoring()) {
-    m_objects.Serialize(ar);
+    m_objects.Store(ar);
   } else {
-    ReleaseObjects();
-    const DWORD_PTR count = ar.ReadCount();
-    ar.CheckCount(count, 2);
-    for (DWORD_PTR i = 0; i < count; ++i) m_objects.Add(TRV_ReadShared(ar, RUNTIME_CLASS(CObject)));
+    m_objects.Load(ar, RUNTIME_CLASS(CObject));
   }
   m_capacityDice.Serialize(ar);
 }

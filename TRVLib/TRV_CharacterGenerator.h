@@ -3,6 +3,7 @@
 
 #include "platform/afx/CObArray.h"
 #include "TRVLib/TRV_BattleCreGenerator.h"
+#include "TRVLib/TRV_SharedObjects.h"
 
 class TRV_CharacterGenerator : public TRV_BattleCreGenerator {
   DECLARE_SERIAL(TRV_CharacterGenerator)
@@ -21,7 +22,7 @@ class TRV_CharacterGenerator : public TRV_BattleCreGenerator {
 
   // Saved and loaded; Generate does not use it.  It refers to objects owned elsewhere,
   // except those that an archive made for it (TRV_SharedObjects.h).
-  CObArray m_objects;
+  TRV_SharedArray m_objects;
   TRV_CapacityDice m_capacityDice;
 
  private:

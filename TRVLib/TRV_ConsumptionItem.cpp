@@ -7,7 +7,7 @@
 
 IMPLEMENT_SERIAL(TRV_ConsumptionItem, TRV_Item, 1)
 
-TRV_ConsumptionItem::~TRV_ConsumptionItem() { TRV_ReleaseShared(m_pLeftover); }
+TRV_ConsumptionItem::~TRV_ConsumptionItem() = default;
 
 void TRV_ConsumptionItem::Serialize(CArchive& ar) {
   TRV_Item::Serialize(ar);
@@ -16,9 +16,7 @@ void TRV_ConsumptionItem::Serialize(CArchive& ar) {
     ar.WriteObject(m_pLeftover);
   } else {
     ar >> m_nUses >> m_nMaxUses;
-    TRV_ReleaseShared(m_pLeftover);
-    m_pLeftover = nullptr;
-    m_pLeftover = TRV_ReadShared(ar, RUNTIME_CLASS(TRV_ItemGenerator));
+    m_pLeftover.Load(ar, RUNTIME_CLASS(TRV_ItemGenerator));
   }
 }
 
@@ -28,7 +26,7 @@ int TRV_ConsumptionItem::CanConsume(int nCount) {
 
 CObject* TRV_ConsumptionItem::ApplyEffect(TRV_Random* pRandom) {
   if (m_pLeftover == nullptr || !m_pLeftover->IsKindOf(RUNTIME_CLASS(TRV_ItemGenerator))) return nullptr;
-  return static_cast<TRV_ItemGenerator*>(m_pLeftover)->Generate(pRandom, nullptr);
+  return static_cast<TRV_ItemGenerator*>(m_pLeftover.Get())->Generate(pRandom, nullptr);
 }
 
 int TRV_ConsumptionItem::Consume(int nCount) {

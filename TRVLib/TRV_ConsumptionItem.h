@@ -2,6 +2,7 @@
 #pragma once
 
 #include "TRVLib/TRV_Item.h"
+#include "TRVLib/TRV_SharedObjects.h"
 
 class TRV_ConsumptionItem : public TRV_Item {
   DECLARE_SERIAL(TRV_ConsumptionItem)
@@ -23,5 +24,5 @@ class TRV_ConsumptionItem : public TRV_Item {
 
   int m_nUses = 0;
   int m_nMaxUses = 0;
-  CObject* m_pLeftover = nullptr;  // a TRV_ItemGenerator; not owned
+  TRV_SharedRef<CObject> m_pLeftover;  // a TRV_ItemGenerator; not owned; holds a keeper share
 };

@@ -18,14 +18,12 @@ TRV_ContainerGenerator::TRV_ContainerGenerator() {
 TRV_ContainerGenerator::~TRV_ContainerGenerator() { ReleaseContentGenerators(); }
 
 void TRV_ContainerGenerator::ReleaseContentGenerators() {
-  for (INT_PTR i = 0; i < m_contentGenerators.GetSize(); ++i) TRV_ReleaseShared(m_contentGenerators[i]);
   m_contentGenerators.RemoveAll();
 }
 
 void TRV_ContainerGenerator::AddContentGenerator(TRV_Generator* pGenerator) {
   if (pGenerator == nullptr) return;
   m_contentGenerators.Add(pGenerator);
-  TRV_HoldShared(pGenerator);
 }
 
 void TRV_ContainerGenerator::Serialize(CArchive& ar) {
@@ -34,16 +32,13 @@ void TRV_ContainerGenerator::Serialize(CArchive& ar) {
   m_weightLimitFormula.Serialize(ar);
   m_countLimitFormula.Serialize(ar);
   if (ar.IsStoring()) {
-    m_contentGenerators.Serialize(ar);
+    m_contentGenerators.Store(ar);
     ar << static_cast<DWORD>(m_nGeneratorValue);
     return;
   }
-  ReleaseContentGenerators();
   {
     TRV_GeneratorReading reading(this);
-    const DWORD_PTR count = ar.ReadCount();
-    ar.CheckCount(count, 2);
-    for (DWORD_PTR i = 0; i < count; ++i) m_contentGenerators.Add(TRV_ReadGeneratorShare(ar, RUNTIME_CLASS(TRV_Generator)));
+    m_contentGenerators.Load(ar, RUNTIME_CLASS(TRV_Generator), TRV_ReadGeneratorShare);
   }
   DWORD value = 0;
   ar >> value;

@@ -4,6 +4,7 @@
 #include "TRVLib/TRV_GeneratorNesting.h"
 #include "TRVLib/TRV_ItemGenerator.h"
 #include "TRVLib/TRV_StatusObForm.h"
+#include "TRVLib/TRV_SharedObjects.h"
 
 class TRV_Container;
 
@@ -41,7 +42,7 @@ class TRV_ContainerGenerator : public TRV_ItemGenerator {
   int m_nGeneratorValue = 0;  // copied into each container made
 
  protected:
-  CObArray m_contentGenerators;  // TRV_Generator, shared
+  TRV_SharedArray m_contentGenerators;  // TRV_Generator
 
  private:
   void ReleaseContentGenerators();

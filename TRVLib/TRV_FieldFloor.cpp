@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "platform/afx/CArchive.h"
 #include "TRVLib/CloneBySerialization.h"
@@ -116,7 +117,7 @@ void TRV_FieldFloor::PasteRect(int dx, int dy, TRV_FieldFloor& source, const TRV
       if (sx < sw && sy < sh) {
         delete target->m_lay;
         target->m_lay = nullptr;
-        target->m_eventPoint = nullptr;  // referenced only: never deleted here
+        target->m_eventPoint.Detach();  // referenced only: never deleted here
         if (flags & PasteMoveLay) {
           target->m_lay = from->m_lay;
           from->m_lay = nullptr;
@@ -124,8 +125,7 @@ void TRV_FieldFloor::PasteRect(int dx, int dy, TRV_FieldFloor& source, const TRV
           target->m_lay = CloneBySerialization(from->m_lay);
         }
         if (flags & PasteMoveEventPoint) {
-          target->m_eventPoint = from->m_eventPoint;
-          from->m_eventPoint = nullptr;
+          target->m_eventPoint = std::move(from->m_eventPoint);
         }
       }
       const bool skipFirst = flags & PasteSkipFirstEdges;

@@ -24,12 +24,11 @@ bool TRV_GeneratorReading::IsBeingRead(const CObject* pObject) {
 }
 
 CObject* TRV_ReadGeneratorShare(CArchive& ar, const CRuntimeClass* pClass) {
-  CObject* generator = TRV_ReadShared(ar, pClass);
-  if (TRV_GeneratorReading::IsBeingRead(generator)) {
-    TRV_ReleaseShared(generator);
-    AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
-  }
-  return generator;
+  TRV_SharedRef<CObject> generator;
+  generator.Adopt(TRV_ReadShared(ar, pClass));
+  // The share goes with the refusal.
+  if (TRV_GeneratorReading::IsBeingRead(generator)) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+  return generator.Detach();
 }
 
 TRV_GenerationLevel::TRV_GenerationLevel() : m_bAllowed(g_depth < kMaxGenerationDepth) { ++g_depth; }

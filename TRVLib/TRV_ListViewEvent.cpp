@@ -9,7 +9,7 @@
 
 IMPLEMENT_SERIAL(TRV_ListViewEvent, TRV_NameFormEvent, 1)
 
-TRV_ListViewEvent::~TRV_ListViewEvent() { TRV_ReleaseShared(m_view); }
+TRV_ListViewEvent::~TRV_ListViewEvent() = default;
 
 void TRV_ListViewEvent::Serialize(CArchive& ar) {
   TRV_NameFormEvent::Serialize(ar);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "TRVLib/TRV_NameFormEvent.h"
+#include "TRVLib/TRV_SharedObjects.h"
 
 class TRV_ListView;
 
@@ -24,7 +25,7 @@ class TRV_ListViewEvent : public TRV_NameFormEvent {
 
   // Not owned; a view that loading made belongs to the shared keeper, whose share the
   // command holds.
-  TRV_ListView* m_view = nullptr;
+  TRV_SharedRef<TRV_ListView> m_view;
 
  protected:
   // The view's name, or the empty text without a view.

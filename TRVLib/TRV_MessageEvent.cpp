@@ -9,7 +9,7 @@
 
 IMPLEMENT_SERIAL(TRV_MessageEvent, TRV_Event, 1)
 
-TRV_MessageEvent::~TRV_MessageEvent() { TRV_ReleaseShared(m_view); }
+TRV_MessageEvent::~TRV_MessageEvent() = default;
 
 void TRV_MessageEvent::Serialize(CArchive& ar) {
   TRV_SerializeShared(ar, m_view);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "TRVLib/TRV_Event.h"
+#include "TRVLib/TRV_SharedObjects.h"
 
 class TRV_MessageView;
 
@@ -22,6 +23,6 @@ class TRV_MessageEvent : public TRV_Event {
 
   // Not owned; a view that loading made belongs to the shared keeper, whose share the
   // command holds.
-  TRV_MessageView* m_view = nullptr;
+  TRV_SharedRef<TRV_MessageView> m_view;
   CString m_text;
 };

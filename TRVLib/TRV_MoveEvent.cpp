@@ -9,7 +9,7 @@
 
 IMPLEMENT_SERIAL(TRV_MoveEvent, TRV_Event, 1)
 
-TRV_MoveEvent::~TRV_MoveEvent() { TRV_ReleaseShared(m_place); }
+TRV_MoveEvent::~TRV_MoveEvent() = default;
 
 void TRV_MoveEvent::Serialize(CArchive& ar) {
   TRV_SerializeShared(ar, m_place);

@@ -3,6 +3,7 @@
 
 #include "TRVLib/TRV_Event.h"
 #include "TRVLib/TRV_StatusObForm.h"
+#include "TRVLib/TRV_SharedObjects.h"
 
 class TRV_PlaceObject;
 
@@ -27,7 +28,7 @@ class TRV_MoveEvent : public TRV_Event {
 
   // Owned by theSpace's place list; a place that loading made belongs to the shared keeper,
   // whose share the command holds.
-  TRV_PlaceObject* m_place = nullptr;
+  TRV_SharedRef<TRV_PlaceObject> m_place;
   TRV_StatusObForm m_floor;
   TRV_StatusObForm m_x;
   TRV_StatusObForm m_y;

@@ -9,7 +9,7 @@
 
 IMPLEMENT_SERIAL(TRV_ObjectViewEvent, TRV_NameEvent, 1)
 
-TRV_ObjectViewEvent::~TRV_ObjectViewEvent() { TRV_ReleaseShared(m_view); }
+TRV_ObjectViewEvent::~TRV_ObjectViewEvent() = default;
 
 void TRV_ObjectViewEvent::Serialize(CArchive& ar) {
   TRV_NameEvent::Serialize(ar);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "TRVLib/TRV_NameEvent.h"
+#include "TRVLib/TRV_SharedObjects.h"
 
 class TRV_ObjectView;
 
@@ -23,5 +24,5 @@ class TRV_ObjectViewEvent : public TRV_NameEvent {
 
   // Not owned; a view that loading made belongs to the shared keeper, whose share the
   // command holds.
-  TRV_ObjectView* m_view = nullptr;
+  TRV_SharedRef<TRV_ObjectView> m_view;
 };

@@ -10,10 +10,7 @@ IMPLEMENT_SERIAL(TRV_PCMakingScenario, CObArray, 1)
 
 TRV_PCMakingFactor::TRV_PCMakingFactor() { m_firstFormula.SetFormula("1"); }
 
-TRV_PCMakingFactor::~TRV_PCMakingFactor() {
-  ReleaseObjects();
-  TRV_ReleaseShared(m_pEventPoint);
-}
+TRV_PCMakingFactor::~TRV_PCMakingFactor() { ReleaseObjects(); }
 
 void TRV_PCMakingFactor::ReleaseObjects() {
   for (INT_PTR i = 0; i < GetSize(); ++i) TRV_ReleaseShared(GetAt(i));
@@ -32,9 +29,7 @@ void TRV_PCMakingFactor::Serialize(CArchive& ar) {
     ar.CheckCount(nCount, 2);  // every object tag takes at least a WORD
     for (DWORD_PTR i = 0; i < nCount; ++i) Add(TRV_ReadShared(ar, nullptr));
     ar >> m_name;
-    TRV_ReleaseShared(m_pEventPoint);
-    m_pEventPoint = nullptr;
-    m_pEventPoint = static_cast<TRV_EventPoint*>(TRV_ReadShared(ar, RUNTIME_CLASS(TRV_EventPoint)));
+    m_pEventPoint.Load(ar);
     ar >> m_nValue;
   }
   m_firstFormula.Serialize(ar);

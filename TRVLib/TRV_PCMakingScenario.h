@@ -4,6 +4,7 @@
 #include "platform/afx/CObArray.h"
 #include "platform/afx/CString.h"
 #include "TRVLib/TRV_StatusObForm.h"
+#include "TRVLib/TRV_SharedObjects.h"
 
 class TRV_EventPoint;
 
@@ -31,7 +32,7 @@ class TRV_PCMakingFactor : public CObArray {
   CString m_name;
   TRV_StatusObForm m_firstFormula;   // "1" when made
   TRV_StatusObForm m_secondFormula;  // empty when made
-  TRV_EventPoint* m_pEventPoint = nullptr;  // not owned
+  TRV_SharedRef<TRV_EventPoint> m_pEventPoint;  // not owned; holds a keeper share
   int m_nValue = 0;
 };
 

@@ -16,16 +16,14 @@ IMPLEMENT_SERIAL(TRV_Town, TRV_TermPlace, 1)
 IMPLEMENT_SERIAL(TRV_Dungeon, TRV_TermPlace, 1)
 IMPLEMENT_SERIAL(TRV_Road, TRV_GenerateObject, 1)
 
-TRV_PlaceObject::~TRV_PlaceObject() { TRV_ReleaseShared(m_view); }
+TRV_PlaceObject::~TRV_PlaceObject() = default;
 
 void TRV_PlaceObject::Serialize(CArchive& ar) {
   TRV_GenerateObject::Serialize(ar);
   if (ar.IsStoring()) {
     ar.WriteObject(m_view);
   } else {
-    TRV_ReleaseShared(m_view);
-    m_view = nullptr;
-    m_view = static_cast<TRV_Interface*>(TRV_ReadShared(ar, RUNTIME_CLASS(TRV_Interface)));
+    m_view.Load(ar);
   }
   m_condition.Serialize(ar);
 }

@@ -4,6 +4,7 @@
 #include "platform/afx/CObArray.h"
 #include "TRVLib/TRV_GenerateObject.h"
 #include "TRVLib/TRV_StatusObForm.h"
+#include "TRVLib/TRV_SharedObjects.h"
 
 class TRV_FieldFloor;
 class TRV_Interface;
@@ -24,7 +25,7 @@ class TRV_PlaceObject : public TRV_GenerateObject {
 
   // The place's view; not owned: a view that loading made belongs to the shared keeper,
   // whose share the place holds.
-  TRV_Interface* m_view = nullptr;
+  TRV_SharedRef<TRV_Interface> m_view;
   TRV_StatusObForm m_condition;    // kept and archived; nothing evaluates it
 };
 

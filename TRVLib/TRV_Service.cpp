@@ -79,16 +79,14 @@ int TRV_StockCreService::RemoveCreature(CObject* pCreature) {
   return nRemoved;
 }
 
-TRV_PCMakingService::~TRV_PCMakingService() { TRV_ReleaseShared(m_pStock); }
+TRV_PCMakingService::~TRV_PCMakingService() = default;
 
 void TRV_PCMakingService::Serialize(CArchive& ar) {
   TRV_Service::Serialize(ar);
   if (ar.IsStoring()) {
     ar.WriteObject(m_pStock);
   } else {
-    TRV_ReleaseShared(m_pStock);
-    m_pStock = nullptr;
-    m_pStock = static_cast<TRV_StockCreService*>(TRV_ReadShared(ar, RUNTIME_CLASS(TRV_StockCreService)));
+    m_pStock.Load(ar);
   }
   m_scenario.Serialize(ar);
 }

@@ -5,6 +5,7 @@
 #include "platform/afx/CObArray.h"
 #include "TRVLib/TRV_Object.h"
 #include "TRVLib/TRV_PCMakingScenario.h"
+#include "TRVLib/TRV_SharedObjects.h"
 
 class CArchive;
 class TRV_Creature;
@@ -65,5 +66,5 @@ class TRV_PCMakingService : public TRV_Service {
   TRV_PCMakingScenario m_scenario;
   // Not owned: a stock that loading made belongs to the shared keeper, whose share the
   // service holds.
-  TRV_StockCreService* m_pStock = nullptr;
+  TRV_SharedRef<TRV_StockCreService> m_pStock;
 };

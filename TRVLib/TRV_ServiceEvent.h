@@ -14,8 +14,6 @@
 template <class TService>
 class TRV_ServiceEvent : public TRV_Event {
  public:
-  // Releases its share of the service.
-  ~TRV_ServiceEvent() override { TRV_ReleaseShared(m_service); }
   // The service as an object reference (read as a TService), then the name.
   void Serialize(CArchive& ar) override {
     TRV_SerializeShared(ar, m_service);
@@ -28,7 +26,7 @@ class TRV_ServiceEvent : public TRV_Event {
 
   // Not owned; a service that loading made belongs to the shared keeper, whose share the
   // command holds.
-  TService* m_service = nullptr;
+  TRV_SharedRef<TService> m_service;
   CString m_name;
 
  protected:

@@ -60,7 +60,26 @@ CObject* TRV_ReadShared(CArchive& ar, const CRuntimeClass* pClass) {
   return pObject;
 }
 
-void TRV_LoadSharedMap(CArchive& ar, CMapStringToOb& map, const CRuntimeClass* pClass, BOOL bUpperCase) {
+void TRV_SharedArray::Add(CObject* pObject) {
+  m_objects.Add(pObject);
+  TRV_HoldShared(pObject);
+}
+
+void TRV_SharedArray::RemoveAll() {
+  for (INT_PTR i = 0; i < m_objects.GetSize(); ++i) TRV_ReleaseShared(m_objects[i]);
+  m_objects.RemoveAll();
+}
+
+void TRV_SharedArray::Load(CArchive& ar, const CRuntimeClass* pClass, TRV_SharedReader read) {
+  RemoveAll();
+  const DWORD_PTR count = ar.ReadCount();
+  // Every object tag takes at least a WORD.
+  ar.CheckCount(count, 2);
+  for (DWORD_PTR i = 0; i < count; ++i) m_objects.Add(read(ar, pClass));
+}
+
+void TRV_LoadSharedMap(CArchive& ar, CMapStringToOb& map, const CRuntimeClass* pClass, BOOL bUpperCase,
+                       TRV_SharedReader read) {
   const DWORD_PTR count = ar.ReadCount();
   // A key of at least one length byte and an object tag of two bytes per entry.
   ar.CheckCount(count, 3);
@@ -68,11 +87,22 @@ void TRV_LoadSharedMap(CArchive& ar, CMapStringToOb& map, const CRuntimeClass* p
     CString key;
     ar >> key;
     if (bUpperCase) key.MakeUpper();
-    CObject* value = TRV_ReadShared(ar, pClass);
+    CObject* value = read(ar, pClass);
     CObject* old = nullptr;
     if (map.Lookup(key, old)) TRV_ReleaseShared(old);
     map.SetAt(key, value);
   }
+}
+
+void TRV_SetSharedAt(CMapStringToOb& map, const CString& strKey, CObject* pObject) {
+  CObject* old = nullptr;
+  if (map.Lookup(strKey, old) && old == pObject) return;
+  TRV_HoldShared(pObject);
+  if (pObject != nullptr)
+    map.SetAt(strKey, pObject);
+  else
+    map.RemoveKey(strKey);
+  TRV_ReleaseShared(old);
 }
 
 void TRV_ReleaseSharedMap(CMapStringToOb& map) {

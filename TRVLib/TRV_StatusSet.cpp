@@ -11,15 +11,13 @@ IMPLEMENT_SERIAL(TRV_StatusSet, CObject, 1)
 
 TRV_StatusSet::TRV_StatusSet() { m_condition.SetFormula("1"); }
 
-TRV_StatusSet::~TRV_StatusSet() { TRV_ReleaseShared(m_pPrototype); }
+TRV_StatusSet::~TRV_StatusSet() = default;
 
 void TRV_StatusSet::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar.WriteObject(m_pPrototype);
   } else {
-    TRV_ReleaseShared(m_pPrototype);
-    m_pPrototype = nullptr;
-    m_pPrototype = static_cast<TRV_Status*>(TRV_ReadShared(ar, RUNTIME_CLASS(TRV_Status)));
+    m_pPrototype.Load(ar);
   }
   m_condition.Serialize(ar);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "TRVLib/TRV_StatusObForm.h"
+#include "TRVLib/TRV_SharedObjects.h"
 
 class TRV_GenerateObject;
 class TRV_Status;
@@ -23,6 +24,6 @@ class TRV_StatusSet : public CObject {
   // or null (a copy that the object does not keep is deleted).
   TRV_Status* AddTo(TRV_GenerateObject* pObject);
 
-  TRV_Status* m_pPrototype = nullptr;  // not owned
+  TRV_SharedRef<TRV_Status> m_pPrototype;  // not owned; holds a keeper share
   TRV_StatusObForm m_condition;
 };

@@ -9,7 +9,7 @@
 
 IMPLEMENT_SERIAL(TRV_StockListEvent, TRV_ListViewEvent, 1)
 
-TRV_StockListEvent::~TRV_StockListEvent() { TRV_ReleaseShared(m_service); }
+TRV_StockListEvent::~TRV_StockListEvent() = default;
 
 void TRV_StockListEvent::Serialize(CArchive& ar) {
   TRV_ListViewEvent::Serialize(ar);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "TRVLib/TRV_ListViewEvent.h"
+#include "TRVLib/TRV_SharedObjects.h"
 
 class TRV_StockCreService;
 
@@ -25,5 +26,5 @@ class TRV_StockListEvent : public TRV_ListViewEvent {
 
   // Not owned; a stock that loading made belongs to the shared keeper, whose share the
   // command holds.
-  TRV_StockCreService* m_service = nullptr;
+  TRV_SharedRef<TRV_StockCreService> m_service;
 };

@@ -30,12 +30,12 @@ BOOL CGameApp::InitInstance() {
     AfxMessageBox("ＯＳバージョン情報の取得に失敗しました", MB_ICONEXCLAMATION);
   }
 
+  CGameView::PreloadTownScreen();
   // The sound kit would otherwise turn SIGINT and SIGTERM into events nobody reads, and
   // the program could not be stopped from outside.
   setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
   glsInitializeLibrary();
 
-  CGameView::PreloadTownPicture();
   CMainFrame* frame = NewMainFrame();
   m_pMainWnd = frame;
   if (!frame->LoadFrame(128, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
@@ -57,6 +57,7 @@ CMainFrame* CGameApp::NewMainFrame() { return new CMainFrame; }
 
 int CGameApp::ExitInstance() {
   GdiObjectCache.DeleteAll();
+  CGameView::ClaimPreloadedTownLogos();
   for (HENHMETAFILE* logo : {&theLogoMetafile, &theBrinmoorLogoMetafile}) {
     if (*logo) DeleteEnhMetaFile(*logo);
     *logo = nullptr;

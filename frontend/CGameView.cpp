@@ -155,8 +155,22 @@ void CGameView::OnSize(UINT nType, int cx, int cy) {
 }
 
 void CGameView::DrawScreen(const CRect& rect) {
-  m_backDC->FillSolidRect(&rect, RGB(0, 0, 0));
   const bool messagesLeft = !m_message.IsEmpty() || m_messageQueue.GetSize() > 0;
+  const bool mazeScreen = m_listPage < 0 && !(m_data.m_hitPoints <= 0 && !messagesLeft) &&
+                          !(m_prompt == PromptRefiner && !messagesLeft) && m_settlementStep == 0 &&
+                          m_data.m_currentFloor >= 0;
+  const MazeLayout layout = GetMazeLayout(rect, m_data.m_displayMode);
+  const CRect& map = layout.map;
+  const bool mapApart = layout.hasMap && map.top == rect.top && map.right == rect.right && map.left > rect.left &&
+                        map.bottom <= rect.bottom && (!layout.hasFront || layout.front.right <= map.left);
+  if (mazeScreen && mapApart) {
+    // The map paints every pixel of its rectangle, which the black fill leaves out; the part
+    // holding the front view comes last, so that the view's own fill of it finds it done.
+    m_backDC->FillSolidRect(map.left, map.bottom, rect.right - map.left, rect.bottom - map.bottom, RGB(0, 0, 0));
+    m_backDC->FillSolidRect(rect.left, rect.top, map.left - rect.left, rect.Height(), RGB(0, 0, 0));
+  } else {
+    m_backDC->FillSolidRect(&rect, RGB(0, 0, 0));
+  }
   bool maze = false;
   if (m_listPage >= 0) {
     DrawTreasureList(rect);

@@ -83,10 +83,16 @@ class CGameView : public CWnd {
   void DrawJewelSettlement(const CRect& rect);
   void DrawAntiqueSettlement(const CRect& rect);
   void DrawTown(const CRect& rect);
-  // Starts decoding the town menu's full-window picture on a worker thread, so that the
-  // first paint of a game saved in town finds it ready; called once, before the view is
-  // made. The picture is handed over to the GUI thread when the town first shows it.
-  static void PreloadTownPicture();
+  // Starts on worker threads what the first paint of a game saved in town needs: the town
+  // menu's full-window picture, the font database and (on the NT family) the two logo
+  // metafiles from the working folder; called once at start-up, before the view is made.
+  // The picture is handed over to the GUI thread when the town first shows it, the logos
+  // when the town menu first asks for them.
+  static void PreloadTownScreen();
+  // Waits for the logos read since start-up and stores them in theLogoMetafile and
+  // theBrinmoorLogoMetafile where these are still null (a logo already there is kept and
+  // the one read is deleted); nothing when none are on their way.
+  static void ClaimPreloadedTownLogos();
   // The bytes the town's and the refiner's full-window pictures may keep between paints, and
   // keep now.
   static std::size_t ScreenPictureBudgetBytes();

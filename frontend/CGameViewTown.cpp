@@ -1,7 +1,9 @@
 // The town screen with its facilities and logos, the refiner-arrival screen and the death screen.
+#include <QFontDatabase>
 #include <QImage>
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <future>
 #include <list>
@@ -49,6 +51,18 @@ std::future<QImage>& TownPicturePreload() {
   static std::future<QImage> preload;
   return preload;
 }
+
+// The two logo metafiles read on a worker thread since start-up, in the order of the files
+// below, until the town menu's first paint or the program's end takes them.
+constexpr const char* kLogoFiles[] = {"logo.emf", "brinmoorlogo.emf"};
+using LogoPair = std::array<HENHMETAFILE, std::size(kLogoFiles)>;
+
+std::future<LogoPair>& TownLogoPreload() {
+  static std::future<LogoPair> preload;
+  return preload;
+}
+
+HENHMETAFILE* LogoSlot(std::size_t index) { return index == 0 ? &theLogoMetafile : &theBrinmoorLogoMetafile; }
 
 // The full-window pictures (1024 x 768 each), kept while they fit in this many bytes.
 constexpr std::size_t kPictureBudgetBytes = 12u << 20;
@@ -114,10 +128,13 @@ int DrawTownMessage(CGameView& view, const CRect& rect) {
   return drawn;
 }
 
-// Reads the logo file when it is not loaded yet; each failed try shows its box.
-HENHMETAFILE TownLogo(CGameView& view, HENHMETAFILE& logo, const char* file, const char* failure) {
+// Reads the logo file when it is not loaded yet (the one read since start-up first); each
+// failed try shows its box.
+HENHMETAFILE TownLogo(CGameView& view, std::size_t index, const char* failure) {
+  CGameView::ClaimPreloadedTownLogos();
+  HENHMETAFILE& logo = *LogoSlot(index);
   if (!logo) {
-    logo = GetEnhMetaFileA(file);
+    logo = GetEnhMetaFileA(kLogoFiles[index]);
     if (!logo) view.MessageBox(failure, "ロゴ読み込み失敗", MB_ICONSTOP);
   }
   return logo;
@@ -129,14 +146,13 @@ void DrawTownLogos(CGameView& view, CDC& dc, const CRect& rect) {
   const int w = rect.Width();
   const int h = rect.Height();
   const int right = rect.right - w / 30;
-  if (HENHMETAFILE logo = TownLogo(view, theLogoMetafile, "logo.emf", "logo.emfの読み込みに失敗しました")) {
+  if (HENHMETAFILE logo = TownLogo(view, 0, "logo.emfの読み込みに失敗しました")) {
     const int m = w / 8;
     const int l = static_cast<int>(2 * m * 0.4410958904109589) / 2;
     const CRect frame(right - 2 * m, rect.top + h / 30, right, rect.top + h / 30 + 2 * l);
     PlayEnhMetaFile(dc.GetSafeHdc(), logo, &frame);
   }
-  if (HENHMETAFILE logo = TownLogo(view, theBrinmoorLogoMetafile, "brinmoorlogo.emf",
-                                   "brinmoorlogo.emfの読み込みに失敗しました")) {
+  if (HENHMETAFILE logo = TownLogo(view, 1, "brinmoorlogo.emfの読み込みに失敗しました")) {
     const int n = w / 10;
     const int k = static_cast<int>(2 * n * 0.3062330623306233) / 2;
     const CRect frame(right - 2 * n, rect.bottom - h / 30 - 2 * k, right, rect.bottom - h / 30);
@@ -154,12 +170,36 @@ std::size_t CGameView::HeldScreenPictureBytes() {
   return held;
 }
 
-void CGameView::PreloadTownPicture() {
-  std::future<QImage>& preload = TownPicturePreload();
-  if (preload.valid()) return;
+void CGameView::PreloadTownScreen() {
+  std::future<QImage>& picture = TownPicturePreload();
   // The same decoding as CBitmap::LoadBitmap; QImage and the resource files are reentrant.
-  preload = std::async(std::launch::async,
-                       [] { return QImage(QStringLiteral(":/res/bitmaps/%1.png").arg(kTownMenuBitmap)); });
+  if (!picture.valid()) {
+    picture = std::async(std::launch::async,
+                         [] { return QImage(QStringLiteral(":/res/bitmaps/%1.png").arg(kTownMenuBitmap)); });
+  }
+  std::future<LogoPair>& logos = TownLogoPreload();
+  if (logos.valid()) return;
+  const bool drawsLogos = theOsVersionInfo.dwPlatformId == VER_PLATFORM_WIN32_NT;
+  logos = std::async(std::launch::async, [drawsLogos] {
+    // The font database is filled once per process, by whichever thread asks first; its
+    // functions are thread-safe.
+    (void)QFontDatabase::families();
+    LogoPair read{};
+    if (!drawsLogos) return read;
+    for (std::size_t i = 0; i < read.size(); ++i) read[i] = GetEnhMetaFileA(kLogoFiles[i]);
+    return read;
+  });
+}
+
+void CGameView::ClaimPreloadedTownLogos() {
+  std::future<LogoPair>& preload = TownLogoPreload();
+  if (!preload.valid()) return;
+  const LogoPair read = preload.get();
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    HENHMETAFILE& slot = *LogoSlot(i);
+    if (!slot) slot = read[i];
+    else if (read[i]) DeleteEnhMetaFile(read[i]);
+  }
 }
 
 void CGameView::DrawTown(const CRect& rect) {

@@ -4,6 +4,7 @@
 #include <emf2svg.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -47,6 +48,8 @@ HENHMETAFILE GetEnhMetaFileA(const char* fileName) {
   auto data = std::make_unique<EnhMetaFileData>();
   data->renderer = std::make_unique<QSvgRenderer>(document);
   if (!data->renderer->isValid()) return nullptr;
+  // A metafile read on a worker thread is played on the GUI thread.
+  if (const QCoreApplication* app = QCoreApplication::instance()) data->renderer->moveToThread(app->thread());
   return data.release();
 }
 

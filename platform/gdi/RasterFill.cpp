@@ -4,6 +4,7 @@
 #include "platform/gdi/Bands.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cwchar>
@@ -290,14 +291,15 @@ struct SourceRun {
 };
 
 // The runs of each source row of a mask and picture pair, kept by the pair's cache keys
-// (which change when either is written); at most kKeptPairs pairs, all dropped beyond.
-// GUI thread only, as every drawing is.
+// (which change when either is written). What is kept stays within kKeptBytes: a pair that
+// would pass it empties the store first, one larger than it is not kept. GUI thread only,
+// as every drawing is.
 const std::vector<std::vector<SourceRun>>& SourceRunsOf(const QImage& mask, const QImage& image) {
-  constexpr size_t kKeptPairs = 256;
+  constexpr std::size_t kKeptBytes = 4u << 20;
   static std::map<std::pair<qint64, qint64>, std::vector<std::vector<SourceRun>>> kept;
+  static std::size_t keptBytes = 0;
   const auto key = std::make_pair(mask.cacheKey(), image.cacheKey());
   if (auto it = kept.find(key); it != kept.end()) return it->second;
-  if (kept.size() >= kKeptPairs) kept.clear();
   constexpr QRgb kWhite = 0xFFFFFFFFu, kBlack = 0xFF000000u;
   std::vector<std::vector<SourceRun>> rows(mask.height());
   for (int y = 0; y < mask.height(); ++y) {
@@ -313,6 +315,18 @@ const std::vector<std::vector<SourceRun>>& SourceRunsOf(const QImage& mask, cons
       else rows[y].push_back(SourceRun{kind, x, x + 1});
     }
   }
+  std::size_t bytes = sizeof(rows) + 64;  // the map's node, roughly
+  for (const auto& row : rows) bytes += sizeof(row) + row.capacity() * sizeof(SourceRun);
+  if (bytes > kKeptBytes) {  // never kept: it serves this stretch only
+    static std::vector<std::vector<SourceRun>> lone;
+    lone = std::move(rows);
+    return lone;
+  }
+  if (keptBytes + bytes > kKeptBytes) {
+    kept.clear();
+    keptBytes = 0;
+  }
+  keptBytes += bytes;
   return kept.emplace(key, std::move(rows)).first->second;
 }
 

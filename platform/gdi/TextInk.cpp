@@ -59,15 +59,18 @@ std::size_t TextInk::HeldLineBytes() { return StoreOf<std::shared_ptr<const Line
 std::shared_ptr<const TextInk::Line> TextInk::Of(const QFont& font, const QString& text) {
   auto& lines = StoreOf<std::shared_ptr<const Line>>();
   const QString key = Key(font, text);
-  // A text seen for the first time is only noted (and drawn by QPainter): rendering it
-  // apart pays only for texts that come back.
-  const auto it = lines.entries.constFind(key);
-  if (it == lines.entries.constEnd()) {
-    static const auto unseen = std::make_shared<const Line>();
+  // A text seen for the first or the second time is only noted (and drawn by QPainter):
+  // rendering it apart pays only for texts that come back, and a text drawn twice in one
+  // paint (a shadow under it) does not make that paint, often the first, pay for it.
+  static const auto seenOnce = std::make_shared<const Line>();
+  static const auto seenTwice = std::make_shared<const Line>();
+  const auto it = lines.entries.find(key);
+  if (it == lines.entries.end()) {
     lines.Reserve(EntryBytes(key, sizeof(std::shared_ptr<const Line>)), kLineBudgetBytes);
-    lines.entries.insert(key, unseen);
-    return unseen;
+    lines.entries.insert(key, seenOnce);
+    return seenOnce;
   }
+  if (*it == seenOnce) return *it = seenTwice;
   if ((*it)->usable || (*it)->rendered) return *it;
   auto line = std::make_shared<const Line>(Render(font, text));
   // The note's bytes are counted already; the rendered line adds its own and its spans.

@@ -25,8 +25,8 @@ class TextInk {
   };
 
   // The ink QPainter leaves for text drawn at an integer origin without antialiasing, from
-  // the second request for the same font and text on (the first answers an unusable line);
-  // shared, so that it outlives the store's own emptying.
+  // the third request for the same font and text on (the first two answer an unusable
+  // line); shared, so that it outlives the store's own emptying.
   static std::shared_ptr<const Line> Of(const QFont& font, const QString& text);
   // metrics.horizontalAdvance(text), metrics being those of font.
   static int Advance(const QFont& font, const QFontMetrics& metrics, const QString& text);

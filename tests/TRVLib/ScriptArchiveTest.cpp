@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CommandArchiveSupport.h"
@@ -68,7 +69,7 @@ T* NamedForm2(T* command, const char* name, const char* formula, const char* sec
 }
 
 template <class T>
-T* ForService(T* command, decltype(T::m_service) service, const char* name) {
+T* ForService(T* command, decltype(std::declval<T&>().m_service.Get()) service, const char* name) {
   command->m_service = service;
   command->m_name = name;
   return command;
@@ -195,15 +196,15 @@ TEST_F(WholeScript, EveryCommandComesBackWithItsClassTextAndFields) {
   // Names that only the bytes above would show, and the referred objects read once each.
   EXPECT_EQ(static_cast<TRV_StatusAddEvent*>(loaded->GetEvent(9))->m_secondName, "HERO");
   EXPECT_EQ(static_cast<TRV_SetItemRefEvent*>(loaded->GetEvent(6))->m_thirdName, "OWNER");
-  auto* list = static_cast<TRV_ListViewEvent*>(loaded->GetEvent(19))->m_view;
+  auto* list = static_cast<TRV_ListViewEvent*>(loaded->GetEvent(19))->m_view.Get();
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->GetRuntimeClass(), RUNTIME_CLASS(TRV_MemberListView));
   EXPECT_EQ(TRV_SharedCount(list), 4) << "the four list commands share one view";
-  auto* kennel = static_cast<TRV_StockListEvent*>(loaded->GetEvent(22))->m_service;
+  auto* kennel = static_cast<TRV_StockListEvent*>(loaded->GetEvent(22))->m_service.Get();
   ASSERT_NE(kennel, nullptr);
   EXPECT_EQ(static_cast<TRV_DestroyStockCreEvent*>(loaded->GetEvent(26))->m_service, kennel);
   EXPECT_EQ(TRV_SharedCount(kennel), 5) << "four stock commands and the making service";
-  auto* maker = static_cast<TRV_PCMakingEvent*>(loaded->GetEvent(18))->m_service;
+  auto* maker = static_cast<TRV_PCMakingEvent*>(loaded->GetEvent(18))->m_service.Get();
   ASSERT_NE(maker, nullptr);
   EXPECT_EQ(maker->m_pStock, kennel);
   EXPECT_EQ(static_cast<TRV_MessageEvent*>(loaded->GetEvent(17))->m_view->m_nLineMode, 1);

@@ -112,8 +112,9 @@ void FillWithSprites(CGameView& view) {
 }
 
 // Every heading in every display mode at each size above (and at 4K), in the scene of the
-// pictures and in one full of sprites: the paint with the fast paths and kept copies, first
-// and again, against the reference paint of the same screen.
+// pictures and in one full of sprites: the whole screen painted with the fast paths and kept
+// copies over another screen's leftovers, first and again, against the reference paint of the
+// maze screen on black.
 TEST_F(MazePictureTest, EveryHeadingDrawsAsTheReferencePaint) {
   const CSize sizes[] = {{1024, 768}, {1920, 1080}, {800, 1000}, {3840, 2160}};
   const TRV_Heading headings[] = {HeadingNorth, HeadingEast, HeadingSouth, HeadingWest};
@@ -133,7 +134,9 @@ TEST_F(MazePictureTest, EveryHeadingDrawsAsTheReferencePaint) {
           const QImage expected = Image().copy();
           view.m_backDC->SetFastPaths(true);
           for (const char* pass : {"first paint", "second paint"}) {
-            PaintRow(row);
+            // The whole screen as the view paints it, over what another screen left.
+            view.m_backDC->FillSolidRect(&m_rect, RGB(9, 99, 199));
+            view.DrawScreen(m_rect);
             const std::string difference = Difference(expected);
             EXPECT_EQ(difference, "") << scene << ", " << name << ", " << pass;
             if (!difference.empty()) SaveShot("maze-" + name + "-got.png");

@@ -2,6 +2,7 @@
 // polygons, lines, blits and masked stretches drawn on two device contexts, one with the fast paths switched
 // off, must leave the same pixels, under no clip, a clip rectangle and an empty clip.
 #include <QImage>
+#include <QPainter>
 #include <random>
 #include <string>
 #include <vector>
@@ -256,7 +257,7 @@ TEST_F(FastPathTest, KeptInkStaysWithinItsByteBound) {
   std::size_t held = TextInk::HeldLineBytes();
   for (int i = 0; i < 20000 && (emptiedAt < 0 || i < emptiedAt + 20); ++i) {
     const std::string text = std::to_string(i) + "番目の埋蔵品は、この位置にあるらしい。";
-    for (int request = 0; request < 2; ++request) {  // the second one renders the line apart
+    for (int request = 0; request < 3; ++request) {  // the third one draws the line rendered apart
       for (CDC& dc : m_dc) {
         RECT r{-(i % 40) * 12, 0, kWidth, kHeight};
         dc.DrawText(text.c_str(), &r, DT_SINGLELINE | DT_NOCLIP);
@@ -269,6 +270,39 @@ TEST_F(FastPathTest, KeptInkStaysWithinItsByteBound) {
     ASSERT_EQ(Difference(), "") << "line " << i;
   }
   EXPECT_GE(emptiedAt, 0) << "the store never reached its bound";
+}
+
+// A line is only noted at its first two requests (a text under its shadow is asked for twice
+// in one paint); the third renders it apart into the same pixels QPainter leaves, and later
+// ones take the same kept line.
+TEST_F(FastPathTest, KeptInkIsRenderedApartFromTheThirdRequest) {
+  QFont font(QStringLiteral("ＭＳ ゴシック"));
+  font.setPixelSize(40);
+  font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));  // as CFont makes it
+  const QString text = QStringLiteral("三度目に描かれる行");
+  const auto first = TextInk::Of(font, text);
+  EXPECT_FALSE(first->rendered);
+  const auto second = TextInk::Of(font, text);
+  EXPECT_FALSE(second->rendered) << "the second request is only noted";
+  const auto third = TextInk::Of(font, text);
+  ASSERT_TRUE(third->rendered);
+  ASSERT_TRUE(third->usable);
+  EXPECT_EQ(TextInk::Of(font, text), third) << "kept";
+
+  QImage drawn(400, 100, QImage::Format_RGB32);
+  drawn.fill(Qt::black);
+  {
+    QPainter p(&drawn);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QPoint(10, 60), text);
+  }
+  QImage inked(drawn.size(), QImage::Format_RGB32);
+  inked.fill(Qt::black);
+  for (const TextInk::Span& s : third->spans)
+    for (int x = s.x0; x < s.x1; ++x) inked.setPixel(10 + x, 60 + s.y, 0xFFFFFFFFu);
+  EXPECT_TRUE(drawn == inked);
 }
 
 }  // namespace
