@@ -79,6 +79,11 @@ class SavedContext {
   std::vector<int> m_random;
 };
 
+// The budget of the outermost TRV_FormulaWork alive.
+int theWorkScopes = 0;
+int theStepsLeft = 0;
+bool theWorkSpent = false;
+
 class CalculationDepth {
  public:
   CalculationDepth() { ++theCalculationDepth; }
@@ -181,6 +186,23 @@ void SetFormulaCurrentObject(CObject* object) {
                              : nullptr;
 }
 
+TRV_FormulaWork::TRV_FormulaWork() {
+  if (theWorkScopes++ > 0) return;
+  theStepsLeft = kSteps;
+  theWorkSpent = false;
+}
+
+TRV_FormulaWork::~TRV_FormulaWork() { --theWorkScopes; }
+
+bool TRV_FormulaWork::Spend() {
+  if (theStepsLeft == 0) theWorkSpent = true;
+  if (theWorkSpent) return false;
+  --theStepsLeft;
+  return true;
+}
+
+bool TRV_FormulaWork::Spent() { return theWorkSpent; }
+
 TRV_Formulate::TRV_Formulate() = default;
 
 TRV_Formulate::~TRV_Formulate() = default;
@@ -232,6 +254,8 @@ int TRV_Formulate::CalculateFor(CObject* current, CMapStringToString* locals, TR
 
 int TRV_Formulate::Calculate(CMapStringToString* locals, TRV_Random* random) {
   if (theCalculationDepth >= kMaxNesting) return 0;
+  const TRV_FormulaWork work;
+  if (!TRV_FormulaWork::Spend()) return 0;
   std::optional<SavedContext> outer;
   if (theCalculationDepth > 0) outer.emplace();
   const CalculationDepth depth;
@@ -243,6 +267,7 @@ int TRV_Formulate::Calculate(CMapStringToString* locals, TRV_Random* random) {
   std::vector<CString> stack;
   const int count = static_cast<int>(m_tokens.GetSize());
   for (int i = 0; i < count; ++i) {
+    if (!TRV_FormulaWork::Spend()) return 0;
     const CString& token = m_tokens[i];
     const TRV_OperatorEntry* entry = FindOperatorToken(token);
     if (entry == nullptr || (entry->m_binary == nullptr && entry->m_unary == nullptr)) {
@@ -266,8 +291,8 @@ int TRV_Formulate::Calculate(CMapStringToString* locals, TRV_Random* random) {
     }
     stack.push_back(std::move(result));
   }
-  if (stack.empty()) return 0;
-  return ValueOf(stack.front());
+  const int value = stack.empty() ? 0 : ValueOf(stack.front());
+  return TRV_FormulaWork::Spent() ? 0 : value;
 }
 
 int TRV_Formulate::ResolveOperand(int& out, const CString& text) {

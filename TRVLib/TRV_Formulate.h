@@ -30,6 +30,27 @@ extern TRV_GenerateObject* FormulaCurrentObject;
 // leaves it null.
 void SetFormulaCurrentObject(CObject* object);
 
+// The work budget shared by the calculations run while a TRV_FormulaWork is alive; the
+// outermost one alive grants kSteps afresh.  Nesting alone is bounded, but a formula that
+// names a nested sum several times multiplies the work at each level, so a stored file
+// could make one sum run for ages; the budget ends it with the default 0.  The longest
+// formula text is about two thousand steps, legitimate sums a few thousand.  GUI thread
+// only.
+class TRV_FormulaWork {
+ public:
+  static constexpr int kSteps = 1 << 20;
+
+  TRV_FormulaWork();
+  ~TRV_FormulaWork();
+  TRV_FormulaWork(const TRV_FormulaWork&) = delete;
+  TRV_FormulaWork& operator=(const TRV_FormulaWork&) = delete;
+
+  // Takes one step; false, and spent from then on, when none is left.
+  static bool Spend();
+  // Whether a step was refused since the outermost TRV_FormulaWork began.
+  static bool Spent();
+};
+
 class TRV_Formulate : public CObject {
   DECLARE_SERIAL(TRV_Formulate)
 
@@ -50,7 +71,9 @@ class TRV_Formulate : public CObject {
   // the bottom entry of the operand stack (0 for an empty token list).  Started while
   // kMaxNesting calculations are under way it answers 0 at once and changes no context:
   // formulas that ask for sums which calculate formulas again nest, and a stored file
-  // could make that chain as deep as the stack.
+  // could make that chain as deep as the stack.  It spends its work from the budget of the
+  // TRV_FormulaWork around it (its own when none is): one step, and one per token.  Once
+  // that budget is spent it answers 0, and so does every calculation still running.
   virtual int Calculate(CMapStringToString* locals, TRV_Random* random);
   static constexpr int kMaxNesting = 64;
   // Calculate with FormulaCurrentObject set from current (see SetFormulaCurrentObject);

@@ -31,10 +31,11 @@ class SumUnderWay {
 int TRV_ReductionBox::SumOver(int nOwn, TRV_Formulate& formula) {
   if (std::find(theSumsUnderWay.begin(), theSumsUnderWay.end(), &formula) != theSumsUnderWay.end()) return 0;
   const SumUnderWay underWay(formula);
+  const TRV_FormulaWork work;
   int sum = nOwn;
   for (INT_PTR i = 0; i < m_contents.GetSize(); ++i)
     sum = TRV_WrapAdd(sum, formula.CalculateFor(ItemAt(i), nullptr, nullptr));
-  return sum;
+  return TRV_FormulaWork::Spent() ? 0 : sum;
 }
 
 int TRV_ReductionBox::GetWeight() { return SumOver(m_nWeight, m_weightFormula); }

@@ -7,7 +7,8 @@
 // Each content's figure is its formula's result with FormulaCurrentObject set to the
 // content, no names and the default random source; sums are 32-bit, wrapping.  A formula
 // may reach the sum it belongs to again (THIS.PARENT.WEIGHT as the weight formula): the
-// sum met again while it is under way answers 0, so every sum ends.
+// sum met again while it is under way answers 0, so every sum ends.  One sum's formulas
+// share one TRV_FormulaWork budget; a sum that spends it answers 0.
 class TRV_ReductionBox : public TRV_Container {
   DECLARE_SERIAL(TRV_ReductionBox)
 

@@ -212,6 +212,41 @@ TEST(Container, FormulaSumsNestOnlyToTheBound) {
   }
 }
 
+TEST(Container, AFormulaSumThatWouldRunForAgesAnswersZero) {
+  // Boxes inside boxes around an item of weight 1, each weighing its content four times
+  // over: the work grows fourfold at each box.  Seven boxes stay inside the budget; thirty
+  // would take 4^30 calculations.  The crafted nest comes first so the sum after it shows
+  // that the budget is granted afresh.
+  const struct {
+    int boxes, weight;
+  } rows[] = {{30, 0}, {7, 1 << 14}, {1, 4}};
+  for (const auto& row : rows) {
+    TRV_ReductionBox built;
+    TRV_ReductionBox* box = &built;
+    for (int i = 0; i < row.boxes; ++i) {
+      if (i > 0) box = AddNew<TRV_ReductionBox>(*box, 0, 0);
+      box->m_weightFormula.SetFormula("THIS.WEIGHT+THIS.WEIGHT+THIS.WEIGHT+THIS.WEIGHT");
+    }
+    AddNew(*box, 0, 1);
+    TRV_ReductionBox loaded;
+    LoadSerialized(loaded, SerializedBytes(built));
+    for (TRV_ReductionBox* outer : {&built, &loaded}) EXPECT_EQ(outer->GetWeight(), row.weight) << row.boxes << " boxes";
+  }
+
+  // A bag whose size formula does the same, beside a plain item its sum counted before the
+  // budget ran out: the whole sum answers 0, not a part.
+  TRV_ReductionBag bag;
+  AddNew(bag, 5, 0);
+  TRV_ReductionBag* inner = &bag;
+  for (int i = 0; i < 30; ++i) {
+    inner->m_sizeFormula.SetFormula("THIS.SIZE+THIS.SIZE+THIS.SIZE+THIS.SIZE");
+    inner = AddNew<TRV_ReductionBag>(*inner, 0, 0);
+  }
+  inner->m_sizeFormula.SetFormula("THIS.SIZE+THIS.SIZE+THIS.SIZE+THIS.SIZE");
+  AddNew(*inner, 1, 0);
+  EXPECT_EQ(bag.GetSize(), 0);
+}
+
 TEST(Container, SumsWrapAtThirtyTwoBits) {
   TRV_Bag bag;
   bag.SetSize(0x7FFFFFFF);
