@@ -224,7 +224,7 @@ void CWnd::PaintNow(const CRect& area, bool erase) {
   if (!m_hWnd || area.IsRectEmpty()) return;
   if (erase) {
     CDC dc;
-    dc.AttachSurface(m_surface);
+    dc.AttachSurface(Surface());
     dc.FillSolidRect(&area, m_background);
   }
   if (m_peer) m_peer->RepaintNow(area);
@@ -333,10 +333,9 @@ void CWnd::MoveWindow(LPCRECT lpRect, BOOL bRepaint) {
   MoveWindow(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top, bRepaint);
 }
 
-void CWnd::WindowResized(int width, int height) {
-  if (!m_hWnd) return;
-  m_windowRect.right = m_windowRect.left + std::max(0, width);
-  m_windowRect.bottom = m_windowRect.top + std::max(0, height);
+const std::shared_ptr<BitmapData>& CWnd::Surface() const {
+  if (!m_surfaceResized || !m_surface) return m_surface;
+  m_surfaceResized = false;
   CRect client;
   GetClientRect(&client);
   const QSize size(std::max(1, client.Width()), std::max(1, client.Height()));
@@ -345,6 +344,16 @@ void CWnd::WindowResized(int width, int height) {
     next.fill(QColor(GetRValue(m_background), GetGValue(m_background), GetBValue(m_background)));
     m_surface->image = next;
   }
+  return m_surface;
+}
+
+void CWnd::WindowResized(int width, int height) {
+  if (!m_hWnd) return;
+  m_windowRect.right = m_windowRect.left + std::max(0, width);
+  m_windowRect.bottom = m_windowRect.top + std::max(0, height);
+  CRect client;
+  GetClientRect(&client);
+  m_surfaceResized = true;
   if (m_notifiedSize == CSize(client.Width(), client.Height())) return;
   m_notifiedSize = CSize(client.Width(), client.Height());
   WindowProc(WM_SIZE, SIZE_RESTORED,

@@ -98,11 +98,14 @@ class CWnd : public CCmdTarget {
   // The layer's own operations, for peers and tests.
   virtual WndKind Kind() const { return m_parent ? WndKind::Child : WndKind::Frame; }
   WndPeer* Peer() const { return m_peer.get(); }
-  const std::shared_ptr<BitmapData>& Surface() const { return m_surface; }
+  // The window's pixels at its client size (at least 1 x 1); a surface that a resize left at
+  // the old size is remade here, filled with the background colour, when first asked for
+  // after it, so that a window whose children cover it (the main frame) never pays for it.
+  const std::shared_ptr<BitmapData>& Surface() const;
   // Runs OnPaint for area; peers call it from their paint event.
   void DispatchPaint(const CRect& area);
-  // The window got a new outer size: resizes the pixels and, when the client size
-  // changed, sends WM_SIZE.
+  // The window got a new outer size: leaves the pixels to be remade at the new client size
+  // (Surface) and, when the client size changed, sends WM_SIZE.
   void WindowResized(int width, int height);
   // The sunken client edge (WS_EX_CLIENTEDGE) of a child window, in pixels on each side.
   int EdgeWidth() const;
@@ -150,6 +153,7 @@ class CWnd : public CCmdTarget {
   CRect m_windowRect;  // in the parent's client coordinates (screen for a top level)
   CSize m_notifiedSize;  // the client size the last WM_SIZE told
   std::shared_ptr<BitmapData> m_surface;
+  mutable bool m_surfaceResized = false;  // the surface is to be remade at the client size
   std::unique_ptr<WndPeer> m_peer;
   std::vector<CWnd*> m_children;
   CWnd* m_owner = nullptr;

@@ -30,6 +30,24 @@ TEST_F(CWndHeadlessTest, MoveWindowSendsTheNewClientSize) {
   EXPECT_GE(m_view.Surface()->image.width(), 1) << "an empty client area keeps a pixel";
 }
 
+// The pixels a resize leaves are remade at the new size in the background colour when they
+// are next asked for, and a paint after the resize draws on them.
+TEST_F(CWndHeadlessTest, AResizedWindowPaintsOnPixelsOfItsNewSize) {
+  m_view.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  ASSERT_EQ(SurfacePixel(m_view, 63, 47), m_view.m_colour);
+  m_view.MoveWindow(0, 0, 100, 70);
+  ASSERT_EQ(m_view.Surface()->image.size(), QSize(100, 70));
+  EXPECT_EQ(SurfacePixel(m_view, 0, 0), m_view.BackgroundColour()) << "the old pixels are not kept";
+  EXPECT_EQ(SurfacePixel(m_view, 99, 69), m_view.BackgroundColour());
+  m_view.m_colour = RGB(10, 200, 10);
+  m_view.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  EXPECT_EQ(SurfacePixel(m_view, 99, 69), RGB(10, 200, 10));
+  m_view.MoveWindow(0, 0, 30, 20);
+  m_view.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  EXPECT_EQ(m_view.Surface()->image.size(), QSize(30, 20)) << "painted after a resize not asked about";
+  EXPECT_EQ(SurfacePixel(m_view, 29, 19), RGB(10, 200, 10));
+}
+
 TEST_F(CWndHeadlessTest, RedrawWindowPaintsBeforeItReturns) {
   const int before = m_view.PaintCount();
   m_view.m_colour = RGB(200, 10, 10);
