@@ -64,9 +64,16 @@ class WalkPainter {
  public:
   WalkPainter(const TRV_WalkAppear& view, TRV_WalkCanvas& canvas);
   void DrawDepths();
+  // The nearest wall or door face straight ahead, which Rectangle paints every pixel of with
+  // the wall brush and the outline pen; empty when none is drawn.
+  RECT NearestFrontFace() const;
 
  private:
   RECT Frame(int j) const;
+  // The far edge of depth f's cell, where its front face stands.
+  RECT Far(int f) const {
+    return Shifted(Frame(f), f == m_view.m_depth ? f + 1 : f + 2);
+  }
   RECT Shifted(RECT r, int e) const;
   void DrawFace(const RECT& face, int kind);
   void DrawSideCell(const TRV_GridPos& centre, int side, int n, const RECT& far, const RECT& near,
@@ -147,11 +154,11 @@ void WalkPainter::DrawSprite(TRV_Lay* lay, RECT r, int width) {
 void WalkPainter::DrawDepths() {
   const TRV_GridPos& viewer = m_view.m_pos;
   const TRV_Heading heading = viewer.m_heading;
-  RECT far = Shifted(Frame(m_view.m_depth), m_view.m_depth + 1);
+  RECT far = Far(m_view.m_depth);
   for (int f = m_view.m_depth; f >= 0; --f) {
     const TRV_GridPos centre = Step(viewer, heading, f);
     DrawFace(far, Kind(centre, heading));
-    const RECT near = Shifted(f > 0 ? Frame(f - 1) : m_wideEye, f + 1);
+    const RECT near = f > 0 ? Far(f - 1) : Shifted(m_wideEye, 1);
     TRV_Lay* lay = LayOf(centre);
     if (lay) {
       const POINT floor[4] = {{far.left, far.bottom}, {far.right, far.bottom},
@@ -166,6 +173,14 @@ void WalkPainter::DrawDepths() {
     }
     far = near;
   }
+}
+
+RECT WalkPainter::NearestFrontFace() const {
+  const TRV_GridPos& viewer = m_view.m_pos;
+  for (int f = 0; f <= m_view.m_depth; ++f) {
+    if (IsDrawn(Kind(Step(viewer, viewer.m_heading, f), viewer.m_heading))) return Far(f);
+  }
+  return RECT{0, 0, 0, 0};
 }
 
 // side is -1 for the cells to the left of the centre column, 1 for those to the right.
@@ -248,6 +263,24 @@ class DCCanvas : public TRV_WalkCanvas {
   CDC* m_dc;
 };
 
+// Fills area less hole: one FillRect of area where they do not overlap, else the bands of
+// area above, below, left and right of hole.
+void FillAround(TRV_WalkCanvas& canvas, const RECT& area, const RECT& hole, CBrush* brush) {
+  const RECT inside{std::max(area.left, hole.left), std::max(area.top, hole.top),
+                    std::min(area.right, hole.right), std::min(area.bottom, hole.bottom)};
+  if (inside.left >= inside.right || inside.top >= inside.bottom) {
+    canvas.FillRect(&area, brush);
+    return;
+  }
+  const RECT bands[4] = {{area.left, area.top, area.right, inside.top},
+                         {area.left, inside.bottom, area.right, area.bottom},
+                         {area.left, inside.top, inside.left, inside.bottom},
+                         {inside.right, inside.top, area.right, inside.bottom}};
+  for (const RECT& band : bands) {
+    if (band.left < band.right && band.top < band.bottom) canvas.FillRect(&band, brush);
+  }
+}
+
 }  // namespace
 
 TRV_WalkAppear::TRV_WalkAppear() = default;
@@ -264,11 +297,14 @@ void TRV_WalkAppear::DrawTo(TRV_WalkCanvas& canvas) {
   CPen pen(PS_SOLID, 1, m_backColour);
   CPen* oldPen = canvas.SelectObject(&pen);
   CBrush* oldBrush = canvas.SelectObject(&wallBrush);
-  canvas.FillRect(&m_rect, &backBrush);
-  // A view without a floor to look at shows only the background.
+  // A view without a floor to look at shows only the background. The background is left
+  // out under the nearest face ahead, which paints all of its pixels over it.
   if (m_field && m_field->HasCells()) {
     WalkPainter painter(*this, canvas);
+    FillAround(canvas, m_rect, painter.NearestFrontFace(), &backBrush);
     painter.DrawDepths();
+  } else {
+    canvas.FillRect(&m_rect, &backBrush);
   }
   if (oldBrush) canvas.SelectObject(oldBrush);
   if (oldPen) canvas.SelectObject(oldPen);

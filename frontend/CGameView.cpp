@@ -164,10 +164,14 @@ void CGameView::DrawScreen(const CRect& rect) {
   const bool mapApart = layout.hasMap && map.top == rect.top && map.right == rect.right && map.left > rect.left &&
                         map.bottom <= rect.bottom && (!layout.hasFront || layout.front.right <= map.left);
   if (mazeScreen && mapApart) {
-    // The map paints every pixel of its rectangle, which the black fill leaves out; the part
-    // holding the front view comes last, so that the view's own fill of it finds it done.
+    // The map paints every pixel of its rectangle, which the black fill leaves out; so does a
+    // corridor view that fills its own background, the whole height at the left edge.
     m_backDC->FillSolidRect(map.left, map.bottom, rect.right - map.left, rect.bottom - map.bottom, RGB(0, 0, 0));
-    m_backDC->FillSolidRect(rect.left, rect.top, map.left - rect.left, rect.Height(), RGB(0, 0, 0));
+    const CRect& front = layout.front;
+    const bool ownFill = layout.hasFront && m_floor && m_floor->HasCells() && front.left == rect.left &&
+                         front.top == rect.top && front.bottom == rect.bottom;
+    const int left = ownFill ? front.right : rect.left;
+    m_backDC->FillSolidRect(left, rect.top, map.left - left, rect.Height(), RGB(0, 0, 0));
   } else {
     m_backDC->FillSolidRect(&rect, RGB(0, 0, 0));
   }
