@@ -2,11 +2,13 @@
 #include "TRVLib/TRV_Bag.h"
 
 #include "platform/afx/CArchive.h"
+#include "TRVLib/TRV_Formulate.h"
 
 IMPLEMENT_SERIAL(TRV_Bag, TRV_Container, 1)
 
 int TRV_Bag::GetSize() {
+  const TRV_FormulaWork work;
   int size = m_nSize;
   for (INT_PTR i = 0; i < m_contents.GetSize(); ++i) size = TRV_WrapAdd(size, ItemAt(i)->GetSize());
-  return size;
+  return TRV_FormulaWork::Spent() ? 0 : size;
 }

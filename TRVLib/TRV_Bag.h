@@ -10,6 +10,7 @@ class TRV_Bag : public TRV_Container {
   TRV_Bag() = default;
   ~TRV_Bag() override = default;
 
-  // The own size plus each content's GetSize (32-bit, wrapping).
+  // The own size plus each content's GetSize (32-bit, wrapping); 0 when the contents'
+  // formula sums spend their shared TRV_FormulaWork budget.
   int GetSize() override;
 };

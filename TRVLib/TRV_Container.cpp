@@ -4,6 +4,7 @@
 #include "platform/afx/CArchive.h"
 #include "TRVLib/TRV_Creature.h"
 #include "TRVLib/TRV_FormulaRule.h"
+#include "TRVLib/TRV_Formulate.h"
 #include "TRVLib/TRV_Reference.h"
 #include "TRVLib/TRV_SharedObjects.h"
 
@@ -81,9 +82,10 @@ void TRV_Container::CopyContents(CObArray& contents) {
 int TRV_Container::GetSize() { return m_nSize; }
 
 int TRV_Container::GetWeight() {
+  const TRV_FormulaWork work;
   int weight = m_nWeight;
   for (INT_PTR i = 0; i < m_contents.GetSize(); ++i) weight = TRV_WrapAdd(weight, ItemAt(i)->GetWeight());
-  return weight;
+  return TRV_FormulaWork::Spent() ? 0 : weight;
 }
 
 int TRV_Container::CanAdd(TRV_Item* pItem) {

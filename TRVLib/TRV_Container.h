@@ -50,6 +50,7 @@ class TRV_Container : public TRV_Item {
   void CopyContents(CObArray& contents) override;
 
   // The own size field; the own weight plus each content's GetWeight (32-bit, wrapping).
+  // The contents' formula sums share one TRV_FormulaWork budget; spending it gives 0.
   int GetSize() override;
   int GetWeight() override;
   // 0 when the item may be added; else the first limit it breaks: 3 count, 1 weight, 2

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "frontend/TextFit.h"
 #include "game/ZQV_Data.h"
 #include "game/ZQV_ItemArray.h"
 #include "platform/afx/CStringArray.h"
@@ -330,6 +331,7 @@ class CGameView : public CWnd {
   int m_jumpY = 0;
   int m_jumpPrice = 0;
   int m_shownHint = -1;                    // hint number of the hint panel; -1 none chosen
+  FitMemo m_hintFit;                       // the hint panel's font size
   BYTE m_grenadeThrown = 0;
   BYTE m_boxShown = 0;                     // 1 while a boxed message is on screen
   SoundManager m_sound;

@@ -2,6 +2,7 @@
 // display mode, with the message box on top.
 #include <algorithm>
 #include <climits>
+#include <string>
 #include <vector>
 
 #include "TRVLib/TRV_FieldFloor.h"
@@ -286,7 +287,13 @@ void CGameView::DrawHintPanel(const CRect& fullPanel, int pointSize, int textBot
     }
   }
   const CString noHint = "この階のヒントはありません。";
-  const int size = FittingPointSize(dc, m_fontFace, pointSize, [&] {
+  std::string key = m_shownHint == -1 ? "none," + std::to_string(panel.Width()) : std::string("rows");
+  key.append(1, ',').append(std::to_string(panel.Height()));
+  for (const Row& row : rows) {
+    key.append(1, '\0').append(std::to_string(row.text.Width())).append(1, ',');
+    key.append(std::to_string(row.rect.Height())).append(1, ',').append(static_cast<const char*>(row.hint->GetText()));
+  }
+  const int size = m_hintFit.Size(dc, m_fontFace, pointSize, std::move(key), [&] {
     if (m_shownHint == -1) return WrappedHeight(dc, noHint, panel.Width(), DT_WORDBREAK) <= panel.Height();
     for (const Row& row : rows) {
       if (WrappedHeight(dc, row.hint->GetText(), row.text.Width(), kRowFormat) > row.rect.Height()) return false;

@@ -31,3 +31,12 @@ int WrappedHeight(CDC& dc, const CString& text, int width, UINT format) {
   CRect box(0, 0, width, 0);
   return dc.DrawText(static_cast<const char*>(text), &box, format | DT_CALCRECT);
 }
+
+int FitMemo::Size(CDC& dc, const char* face, int tenths, std::string key, const std::function<bool()>& fits) {
+  key.append(1, '\0').append(face).append(1, '\0').append(std::to_string(tenths));
+  if (!m_key.empty() && key == m_key) return m_size;
+  m_size = FittingPointSize(dc, face, tenths, fits);
+  if (key.size() <= kMaxKeyBytes) m_key = std::move(key);
+  else m_key.clear();
+  return m_size;
+}

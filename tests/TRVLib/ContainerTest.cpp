@@ -233,18 +233,26 @@ TEST(Container, AFormulaSumThatWouldRunForAgesAnswersZero) {
     for (TRV_ReductionBox* outer : {&built, &loaded}) EXPECT_EQ(outer->GetWeight(), row.weight) << row.boxes << " boxes";
   }
 
-  // A bag whose size formula does the same, beside a plain item its sum counted before the
-  // budget ran out: the whole sum answers 0, not a part.
-  TRV_ReductionBag bag;
-  AddNew(bag, 5, 0);
-  TRV_ReductionBag* inner = &bag;
-  for (int i = 0; i < 30; ++i) {
-    inner->m_sizeFormula.SetFormula("THIS.SIZE+THIS.SIZE+THIS.SIZE+THIS.SIZE");
-    inner = AddNew<TRV_ReductionBag>(*inner, 0, 0);
+  // A reduction bag's size formula doing the same, held in plain bags beside a plain item
+  // their sums counted before the budget ran out, and beside a second crafted nest: each
+  // whole sum answers 0, not a part.
+  TRV_Bag around;
+  AddNew(around, 3, 3);
+  auto* plain = AddNew<TRV_Bag>(around, 0, 0);
+  AddNew(*plain, 5, 7);
+  for (int nest = 0; nest < 2; ++nest) {
+    auto* inner = AddNew<TRV_ReductionBag>(*plain, 0, 0);
+    for (int i = 0; i < 30; ++i) {
+      if (i > 0) inner = AddNew<TRV_ReductionBag>(*inner, 0, 0);
+      inner->m_sizeFormula.SetFormula("THIS.SIZE+THIS.SIZE+THIS.SIZE+THIS.SIZE");
+      inner->m_weightFormula.SetFormula("THIS.WEIGHT+THIS.WEIGHT+THIS.WEIGHT+THIS.WEIGHT");
+    }
+    AddNew(*inner, 1, 1);
   }
-  inner->m_sizeFormula.SetFormula("THIS.SIZE+THIS.SIZE+THIS.SIZE+THIS.SIZE");
-  AddNew(*inner, 1, 0);
-  EXPECT_EQ(bag.GetSize(), 0);
+  for (TRV_Bag* bag : {plain, &around}) {
+    EXPECT_EQ(bag->GetSize(), 0);
+    EXPECT_EQ(bag->GetWeight(), 0);
+  }
 }
 
 TEST(Container, SumsWrapAtThirtyTwoBits) {
