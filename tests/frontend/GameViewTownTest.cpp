@@ -194,6 +194,43 @@ TEST_F(TownScreenTest, TheLogosStandOnTheTownMenuOfTheNtFamilyOnly) {
   }
 }
 
+// The logos read on a worker from start-up are the ones the town menu's first paint shows,
+// with the same pixels; missing ones are still reported by that paint, and a logo the
+// town already holds is kept.
+TEST_F(TownScreenTest, LogosReadSinceStartUpReachTheFirstTownMenu) {
+  CopyLogos();
+  theOsVersionInfo.dwPlatformId = VER_PLATFORM_WIN32_NT;
+  const QImage direct = Paint().copy();
+  ASSERT_NE(theLogoMetafile, nullptr);
+  ForgetTownLogos();
+
+  theOsVersionInfo.dwPlatformId = VER_PLATFORM_WIN32_NT;
+  CGameView::PreloadTownScreen();
+  EXPECT_EQ(theLogoMetafile, nullptr) << "the town's only once it asks for them";
+  const QImage& preloaded = Paint();
+  EXPECT_EQ(LogoBoxes(), 0);
+  EXPECT_NE(theLogoMetafile, nullptr);
+  EXPECT_NE(theBrinmoorLogoMetafile, nullptr);
+  EXPECT_TRUE(preloaded == direct) << "the same first screen";
+  ForgetTownLogos();
+
+  theOsVersionInfo.dwPlatformId = VER_PLATFORM_WIN32_NT;
+  const HENHMETAFILE held = theLogoMetafile = GetEnhMetaFileA("logo.emf");
+  ASSERT_NE(held, nullptr);
+  CGameView::PreloadTownScreen();
+  CGameView::ClaimPreloadedTownLogos();
+  EXPECT_EQ(theLogoMetafile, held) << "the one held is kept, the one read deleted";
+  EXPECT_NE(theBrinmoorLogoMetafile, nullptr);
+  ForgetTownLogos();
+
+  for (const char* name : {"logo.emf", "brinmoorlogo.emf"}) std::filesystem::remove(name);
+  theOsVersionInfo.dwPlatformId = VER_PLATFORM_WIN32_NT;
+  CGameView::PreloadTownScreen();
+  Paint();
+  EXPECT_EQ(LogoBoxes(), 2) << "read again by the paint, and reported";
+  EXPECT_EQ(theLogoMetafile, nullptr);
+}
+
 TEST_F(TownScreenTest, AMissingLogoIsReportedAtEveryPaintUntilItCanBeRead) {
   theOsVersionInfo.dwPlatformId = VER_PLATFORM_WIN32_NT;
   const QImage& first = Paint();

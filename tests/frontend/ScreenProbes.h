@@ -74,6 +74,7 @@ inline std::string Describe(const CRect& r) {
 
 // Leaves the logos unloaded and the platform unknown, as a new process has them.
 inline void ForgetTownLogos() {
+  CGameView::ClaimPreloadedTownLogos();
   for (HENHMETAFILE* logo : {&theLogoMetafile, &theBrinmoorLogoMetafile}) {
     if (*logo) DeleteEnhMetaFile(*logo);
     *logo = nullptr;
