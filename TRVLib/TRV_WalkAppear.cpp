@@ -7,8 +7,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "platform/afx/CArchive.h"
+#include "platform/gdi/Bands.h"
 #include "platform/gdi/CDC.h"
 #include "TRVLib/TRV_FieldFloor.h"
 #include "TRVLib/TRV_Lay.h"
@@ -64,9 +67,11 @@ class WalkPainter {
  public:
   WalkPainter(const TRV_WalkAppear& view, TRV_WalkCanvas& canvas);
   void DrawDepths();
-  // The nearest wall or door face straight ahead, which Rectangle paints every pixel of with
-  // the wall brush and the outline pen; empty when none is drawn.
-  RECT NearestFrontFace() const;
+  // Rectangles every pixel of which a face or wall paints opaquely (the wall brush inside
+  // the outline pen): the nearest face straight ahead, and within the centre column's side
+  // walls up to it, each less a pixel on every side so that no edge rule of the polygon
+  // fill matters.
+  std::vector<RECT> Covered() const;
 
  private:
   RECT Frame(int j) const;
@@ -175,12 +180,27 @@ void WalkPainter::DrawDepths() {
   }
 }
 
-RECT WalkPainter::NearestFrontFace() const {
+std::vector<RECT> WalkPainter::Covered() const {
   const TRV_GridPos& viewer = m_view.m_pos;
+  const TRV_Heading heading = viewer.m_heading;
+  std::vector<RECT> covered;
   for (int f = 0; f <= m_view.m_depth; ++f) {
-    if (IsDrawn(Kind(Step(viewer, viewer.m_heading, f), viewer.m_heading))) return Far(f);
+    const TRV_GridPos centre = Step(viewer, heading, f);
+    const RECT far = Far(f);
+    const RECT near = f > 0 ? Far(f - 1) : Shifted(m_wideEye, 1);
+    for (int side = -1; side <= 1 && m_view.m_sideCells >= 1; side += 2) {
+      const TRV_Heading out = side < 0 ? HeadingLeft(heading) : HeadingRight(heading);
+      if (!IsDrawn(Kind(Step(centre, out, 1), HeadingBack(out)))) continue;
+      const LONG edge = side < 0 ? far.left : far.right, nearEdge = side < 0 ? near.left : near.right;
+      covered.push_back(RECT{std::min(edge, nearEdge) + 1, std::max(far.top, near.top) + 1,
+                             std::max(edge, nearEdge) - 1, std::min(far.bottom, near.bottom) - 1});
+    }
+    if (IsDrawn(Kind(centre, heading))) {
+      covered.push_back(far);
+      break;
+    }
   }
-  return RECT{0, 0, 0, 0};
+  return covered;
 }
 
 // side is -1 for the cells to the left of the centre column, 1 for those to the right.
@@ -263,21 +283,38 @@ class DCCanvas : public TRV_WalkCanvas {
   CDC* m_dc;
 };
 
-// Fills area less hole: one FillRect of area where they do not overlap, else the bands of
-// area above, below, left and right of hole.
-void FillAround(TRV_WalkCanvas& canvas, const RECT& area, const RECT& hole, CBrush* brush) {
-  const RECT inside{std::max(area.left, hole.left), std::max(area.top, hole.top),
-                    std::min(area.right, hole.right), std::min(area.bottom, hole.bottom)};
-  if (inside.left >= inside.right || inside.top >= inside.bottom) {
-    canvas.FillRect(&area, brush);
-    return;
+// Fills area less the union of holes, in horizontal bands between the holes' tops and
+// bottoms, each band's gaps between the holes that span it.
+void FillAround(TRV_WalkCanvas& canvas, const RECT& area, const std::vector<RECT>& holes, CBrush* brush) {
+  std::vector<LONG> ys{area.top, area.bottom};
+  for (const RECT& h : holes) {
+    if (h.left >= h.right || h.top >= h.bottom) continue;
+    ys.push_back(std::clamp(h.top, area.top, area.bottom));
+    ys.push_back(std::clamp(h.bottom, area.top, area.bottom));
   }
-  const RECT bands[4] = {{area.left, area.top, area.right, inside.top},
-                         {area.left, inside.bottom, area.right, area.bottom},
-                         {area.left, inside.top, inside.left, inside.bottom},
-                         {inside.right, inside.top, area.right, inside.bottom}};
-  for (const RECT& band : bands) {
-    if (band.left < band.right && band.top < band.bottom) canvas.FillRect(&band, brush);
+  std::sort(ys.begin(), ys.end());
+  ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+  std::vector<std::pair<LONG, LONG>> spans;
+  for (size_t i = 0; i + 1 < ys.size(); ++i) {
+    const LONG top = ys[i], bottom = ys[i + 1];
+    spans.clear();
+    for (const RECT& h : holes) {
+      if (h.left < h.right && h.top <= top && h.bottom >= bottom) spans.emplace_back(h.left, h.right);
+    }
+    std::sort(spans.begin(), spans.end());
+    LONG x = area.left;
+    for (const auto& [left, right] : spans) {
+      if (left > x) {
+        const RECT band{x, top, std::min(left, area.right), bottom};
+        if (band.left < band.right) canvas.FillRect(&band, brush);
+      }
+      x = std::max(x, right);
+      if (x >= area.right) break;
+    }
+    if (x < area.right) {
+      const RECT band{x, top, area.right, bottom};
+      canvas.FillRect(&band, brush);
+    }
   }
 }
 
@@ -298,10 +335,12 @@ void TRV_WalkAppear::DrawTo(TRV_WalkCanvas& canvas) {
   CPen* oldPen = canvas.SelectObject(&pen);
   CBrush* oldBrush = canvas.SelectObject(&wallBrush);
   // A view without a floor to look at shows only the background. The background is left
-  // out under the nearest face ahead, which paints all of its pixels over it.
+  // out where walls and faces paint all the pixels over it.
   if (m_field && m_field->HasCells()) {
     WalkPainter painter(*this, canvas);
-    FillAround(canvas, m_rect, painter.NearestFrontFace(), &backBrush);
+    // A fill large enough to run in bands on threads is quicker whole than in pieces.
+    const int64_t pixels = (int64_t{m_rect.right} - m_rect.left) * (int64_t{m_rect.bottom} - m_rect.top);
+    FillAround(canvas, m_rect, pixels < kBandedPixels ? painter.Covered() : std::vector<RECT>{}, &backBrush);
     painter.DrawDepths();
   } else {
     canvas.FillRect(&m_rect, &backBrush);

@@ -166,8 +166,8 @@ RECT Overlap(const RECT& a, const RECT& b) {
               std::min(a.bottom, b.bottom)};
 }
 
-// Every background pixel is filled once, except under the nearest face ahead, which paints
-// them all itself.
+// On an open floor every background pixel is filled once, except under the nearest face
+// ahead, which paints them all itself.
 TEST_F(WalkGeometry, TheBackgroundLeavesOutOnlyTheNearestFaceAhead) {
   struct Case {
     std::vector<int> wallsAhead;  // depths of centre-column walls ahead

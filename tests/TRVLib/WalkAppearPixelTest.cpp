@@ -139,6 +139,29 @@ TEST_F(WalkPixels, CorridorShowsWhiteWallsBlackOutlinesAndTintedFloor) {
   EXPECT_EQ(stray, 0);
 }
 
+// The view paints every pixel of its area, whatever was there before: the background it
+// leaves out under walls must be painted by them.
+TEST_F(WalkPixels, EveryPixelIsTheSameOverAnyLeftovers) {
+  const struct {
+    const std::vector<std::string>* map;
+    int sideCells;
+  } scenes[] = {{&kStraight, 1}, {&kTurn, 1}, {&kDoorAhead, 1}, {&kSideDoor, 2}, {&kRoom, 1}, {&kStraight, 0}};
+  const RECT areas[] = {{0, 0, 600, 600}, {0, 0, 640, 360}, {13, 7, 213, 407}};
+  for (const auto& scene : scenes) {
+    for (const RECT& area : areas) {
+      std::vector<COLORREF> pictures[2];
+      const COLORREF leftovers[2] = {kBlack, RGB(90, 91, 92)};
+      for (int k = 0; k < 2; ++k) {
+        MakeSurface(660, 620, leftovers[k]);
+        Draw(*scene.map, area, scene.sideCells);
+        for (int y = area.top; y < area.bottom; ++y)
+          for (int x = area.left; x < area.right; ++x) pictures[k].push_back(At(x, y));
+      }
+      EXPECT_TRUE(pictures[0] == pictures[1]) << "scene " << (&scene - scenes) << " area " << area.right;
+    }
+  }
+}
+
 TEST_F(WalkPixels, DoorAheadIsAWhiteInsetOutlinedInBlack) {
   MakeSurface(600, 600, RGB(90, 90, 90));
   Draw(kDoorAhead, RECT{0, 0, 600, 600});
