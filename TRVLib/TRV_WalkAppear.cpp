@@ -68,9 +68,9 @@ class WalkPainter {
   WalkPainter(const TRV_WalkAppear& view, TRV_WalkCanvas& canvas);
   void DrawDepths();
   // Rectangles every pixel of which a face or wall paints opaquely (the wall brush inside
-  // the outline pen): the nearest face straight ahead, and within the centre column's side
-  // walls up to it, each less a pixel on every side so that no edge rule of the polygon
-  // fill matters.
+  // the outline pen), whatever is drawn over it later: every face, and within every side
+  // wall a rectangle a pixel short of its edges on every side, so that no edge rule of the
+  // polygon fill matters.
   std::vector<RECT> Covered() const;
 
  private:
@@ -188,16 +188,23 @@ std::vector<RECT> WalkPainter::Covered() const {
     const TRV_GridPos centre = Step(viewer, heading, f);
     const RECT far = Far(f);
     const RECT near = f > 0 ? Far(f - 1) : Shifted(m_wideEye, 1);
-    for (int side = -1; side <= 1 && m_view.m_sideCells >= 1; side += 2) {
+    if (IsDrawn(Kind(centre, heading))) covered.push_back(far);
+    // As DrawSideCell places them: the side cells' front faces and the walls toward the centre.
+    const LONG fw = Sub(far.right, far.left), nw = Sub(near.right, near.left);
+    for (int side = -1; side <= 1; side += 2) {
       const TRV_Heading out = side < 0 ? HeadingLeft(heading) : HeadingRight(heading);
-      if (!IsDrawn(Kind(Step(centre, out, 1), HeadingBack(out)))) continue;
-      const LONG edge = side < 0 ? far.left : far.right, nearEdge = side < 0 ? near.left : near.right;
-      covered.push_back(RECT{std::min(edge, nearEdge) + 1, std::max(far.top, near.top) + 1,
-                             std::max(edge, nearEdge) - 1, std::min(far.bottom, near.bottom) - 1});
-    }
-    if (IsDrawn(Kind(centre, heading))) {
-      covered.push_back(far);
-      break;
+      for (int n = 1; n <= m_view.m_sideCells; ++n) {
+        const TRV_GridPos cell = Step(centre, out, n);
+        const LONG faceShift = Mul(Mul(side, n), fw), nearShift = Mul(Mul(side, n), nw);
+        RECT face = far;
+        Offset(face, faceShift, 0);
+        if (IsDrawn(Kind(cell, heading))) covered.push_back(face);
+        if (!IsDrawn(Kind(cell, HeadingBack(out)))) continue;
+        const LONG edge = side < 0 ? face.right : face.left;
+        const LONG nearEdge = Add(side < 0 ? near.right : near.left, nearShift);
+        covered.push_back(RECT{Add(std::min(edge, nearEdge), 1), Add(std::max(far.top, near.top), 1),
+                               Sub(std::max(edge, nearEdge), 1), Sub(std::min(far.bottom, near.bottom), 1)});
+      }
     }
   }
   return covered;
