@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "TRVLib/TRV_FieldFloor.h"
+#include "TRVLib/maze/TRV_FieldFloor.h"
 #include "game/TRV_DLay.h"
 #include "game/TRV_RecordField.h"
 #include "game/ZQV_Data.h"

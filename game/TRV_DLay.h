@@ -1,7 +1,7 @@
 // TRV_DLay: the game's content object of a cell: kind, tint, dig depth, finds, hint, monster, bomb.
 #pragma once
 
-#include "TRVLib/TRV_Lay.h"
+#include "TRVLib/maze/TRV_Lay.h"
 #include "game/ZQV_ItemArray.h"
 #include "platform/afx/AfxTypes.h"
 

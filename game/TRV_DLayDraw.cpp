@@ -10,7 +10,7 @@
 #include "game/ZQV_Enemy.h"
 #include "game/ZQV_MonsterKind.h"
 #include "platform/gdi/CDC.h"
-#include "TRVLib/TRV_Reference.h"
+#include "TRVLib/object/TRV_Reference.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "game/TRV_DLay.h"
 #include "platform/gdi/CDC.h"
-#include "TRVLib/TRV_FieldFloor.h"
-#include "TRVLib/TRV_Lay.h"
-#include "TRVLib/TRV_Reference.h"
-#include "TRVLib/TRV_Threshold.h"
+#include "TRVLib/maze/TRV_FieldFloor.h"
+#include "TRVLib/maze/TRV_Lay.h"
+#include "TRVLib/maze/TRV_Threshold.h"
+#include "TRVLib/object/TRV_Reference.h"
 
 IMPLEMENT_SERIAL(TRV_FieldMapAppear, TRV_AppearObject, 1)
 

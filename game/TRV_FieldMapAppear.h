@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "TRVLib/TRV_AppearObject.h"
-#include "TRVLib/TRV_Heading.h"
+#include "TRVLib/maze/TRV_Heading.h"
+#include "TRVLib/screen/TRV_AppearObject.h"
 
 class TRV_FieldFloor;
 

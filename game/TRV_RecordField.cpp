@@ -1,7 +1,7 @@
 // TRV_RecordField: recording what the player sees of the walking floor.
 #include "game/TRV_RecordField.h"
 
-#include "TRVLib/TRV_Threshold.h"
+#include "TRVLib/maze/TRV_Threshold.h"
 #include "game/TRV_DLay.h"
 #include "platform/afx/CArchive.h"
 

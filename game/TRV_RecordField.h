@@ -1,7 +1,7 @@
 // TRV_RecordField: the player's map memory of a floor, filled cell by cell as the player walks.
 #pragma once
 
-#include "TRVLib/TRV_FieldFloor.h"
+#include "TRVLib/maze/TRV_FieldFloor.h"
 
 // Has the size of its walking floor. Its edges are plain TRV_Wall or TRV_Door objects of
 // its own and its cell objects TRV_DLay copies holding only depth, bonus and kind word.

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "TRVLib/TRV_Random.h"
+#include "TRVLib/object/TRV_Random.h"
 
 int WeightedRandomIndex(const int* weights, int n) { return WeightedRandomIndexWith(weights, n, nullptr); }
 

@@ -1,7 +1,7 @@
 // ZQV_Data: construction, the known-flag defaults and the new game.
 #include "game/ZQV_Data.h"
 
-#include "TRVLib/TRV_FieldFloor.h"
+#include "TRVLib/maze/TRV_FieldFloor.h"
 #include "game/SavedGameBackup.h"
 #include "game/TRV_DLay.h"
 #include "game/TRV_RecordField.h"

@@ -1,8 +1,8 @@
 // ZQV_Data: the whole saved state of one game, the new game and the game and floor files.
 #pragma once
 
-#include "TRVLib/TRV_IntArray.h"
-#include "TRVLib/TRV_Position.h"
+#include "TRVLib/object/TRV_IntArray.h"
+#include "TRVLib/maze/TRV_Position.h"
 #include "game/ZQV_FloorCreator.h"
 #include "game/ZQV_HintArray.h"
 #include "game/ZQV_Item.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <unordered_set>
 
-#include "TRVLib/TRV_FieldFloor.h"
+#include "TRVLib/maze/TRV_FieldFloor.h"
 #include "game/SaveFileBounds.h"
 #include "game/SaveFileCheck.h"
 #include "game/TRV_DLay.h"

@@ -1,5 +1,5 @@
 // ZQV_Data: the floor-file names and the writing of the game file and the floor files.
-#include "TRVLib/TRV_FieldFloor.h"
+#include "TRVLib/maze/TRV_FieldFloor.h"
 #include "game/TRV_RecordField.h"
 #include "game/ZQV_Data.h"
 #include "game/ZQV_SaveSet.h"

@@ -1,7 +1,7 @@
 // ZQV_Enemy: one monster standing in a cell, with its fight state and archive form.
 #pragma once
 
-#include "TRVLib/TRV_GridPos.h"
+#include "TRVLib/maze/TRV_GridPos.h"
 #include "platform/afx/CObject.h"
 
 class TRV_FieldFloor;

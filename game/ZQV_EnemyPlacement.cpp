@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "TRVLib/TRV_FieldFloor.h"
-#include "TRVLib/TRV_Random.h"
+#include "TRVLib/maze/TRV_FieldFloor.h"
+#include "TRVLib/object/TRV_Random.h"
 #include "game/TRV_DLay.h"
 #include "game/WeightedRandom.h"
 #include "game/ZQV_Enemy.h"

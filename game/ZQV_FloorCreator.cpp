@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "TRVLib/TRV_ComplexDigger.h"
-#include "TRVLib/TRV_DivRoomDigger.h"
-#include "TRVLib/TRV_FieldFloor.h"
-#include "TRVLib/TRV_Random.h"
-#include "TRVLib/TRV_SingleRoadDigger.h"
-#include "TRVLib/TRV_Threshold.h"
-#include "TRVLib/TRV_WarehouseDigger.h"
+#include "TRVLib/diggers/TRV_ComplexDigger.h"
+#include "TRVLib/diggers/TRV_DivRoomDigger.h"
+#include "TRVLib/maze/TRV_FieldFloor.h"
+#include "TRVLib/object/TRV_Random.h"
+#include "TRVLib/diggers/TRV_SingleRoadDigger.h"
+#include "TRVLib/maze/TRV_Threshold.h"
+#include "TRVLib/diggers/TRV_WarehouseDigger.h"
 #include "game/TRV_DLay.h"
 #include "game/TRV_RecordField.h"
 #include "game/WeightedRandom.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "TRVLib/TRV_FieldFloor.h"
-#include "TRVLib/TRV_Random.h"
-#include "TRVLib/TRV_Threshold.h"
+#include "TRVLib/maze/TRV_FieldFloor.h"
+#include "TRVLib/object/TRV_Random.h"
+#include "TRVLib/maze/TRV_Threshold.h"
 #include "game/TRV_DLay.h"
 #include "game/TRV_RecordField.h"
 #include "game/WeightedRandom.h"

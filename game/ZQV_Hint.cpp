@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "TRVLib/TRV_FieldFloor.h"
+#include "TRVLib/maze/TRV_FieldFloor.h"
 #include "game/ZQV_Item.h"
 #include "platform/afx/CArchive.h"
 

@@ -5,8 +5,8 @@
 #include <ctime>
 #include <memory>
 
-#include "TRVLib/TRV_FieldFloor.h"
-#include "TRVLib/TRV_Random.h"
+#include "TRVLib/maze/TRV_FieldFloor.h"
+#include "TRVLib/object/TRV_Random.h"
 #include "frontend/dialogs/MazeCandidate.h"
 #include "game/TRV_RecordField.h"
 #include "game/ZQV_FloorCreator.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "TRVLib/TRV_FieldFloor.h"
+#include "TRVLib/maze/TRV_FieldFloor.h"
 #include "game/TRV_RecordField.h"
 #include "game/ZQV_Data.h"
 #include "platform/afx/CrtRand.h"

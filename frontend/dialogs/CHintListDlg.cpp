@@ -1,7 +1,7 @@
 // The hint list: template 132, the floor and hint lists, the done marks, and the small map.
 #include "frontend/dialogs/CHintListDlg.h"
 
-#include "TRVLib/TRV_FieldFloor.h"
+#include "TRVLib/maze/TRV_FieldFloor.h"
 #include "frontend/dialogs/DialogLayout.h"
 #include "game/ScaleToRect.h"
 #include "game/TRV_FieldMapAppear.h"

@@ -1,8 +1,8 @@
 // The maze choice: template 235, building and listing the candidates, and the purchase.
 #include "frontend/dialogs/CMazeSelectDlg.h"
 
-#include "TRVLib/TRV_Block.h"
-#include "TRVLib/TRV_FieldFloor.h"
+#include "TRVLib/maze/TRV_Block.h"
+#include "TRVLib/maze/TRV_FieldFloor.h"
 #include "frontend/dialogs/CDescriptionDlg.h"
 #include "frontend/dialogs/CProgressDlg.h"
 #include "frontend/dialogs/DialogLayout.h"

@@ -5,9 +5,9 @@
 #include <map>
 #include <vector>
 
-#include "TRVLib/TRV_Block.h"
-#include "TRVLib/TRV_FieldFloor.h"
-#include "TRVLib/TRV_Random.h"
+#include "TRVLib/maze/TRV_Block.h"
+#include "TRVLib/maze/TRV_FieldFloor.h"
+#include "TRVLib/object/TRV_Random.h"
 #include "game/TRV_DLay.h"
 #include "game/ZQV_Enemy.h"
 #include "game/ZQV_FloorCreator.h"

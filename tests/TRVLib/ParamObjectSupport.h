@@ -1,10 +1,10 @@
 // Helpers of the framework tests around parameter objects: capacities made from a declaration, declarations in theSpace.
 #pragma once
 
-#include "TRVLib/TRV_AccomParam.h"
-#include "TRVLib/TRV_Capacity.h"
-#include "TRVLib/TRV_GenerateObject.h"
-#include "TRVLib/TRV_Space.h"
+#include "TRVLib/object/TRV_GenerateObject.h"
+#include "TRVLib/rules/TRV_AccomParam.h"
+#include "TRVLib/rules/TRV_Capacity.h"
+#include "TRVLib/world/TRV_Space.h"
 
 // Makes a capacity of the declaration with the given numbers and adds it to the object,
 // which then owns it.

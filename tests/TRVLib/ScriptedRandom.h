@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "TRVLib/TRV_Random.h"
+#include "TRVLib/object/TRV_Random.h"
 
 class ScriptedRandom : public TRV_Random {
  public:

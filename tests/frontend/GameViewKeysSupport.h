@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "GameViewTestSupport.h"
-#include "frontend/TownFacility.h"
+#include "frontend/view/TownFacility.h"
 #include "platform/wnd/CDialog.h"
 
 // Keys the window layer names only by range.

@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "TRVLib/TRV_FieldFloor.h"
-#include "frontend/CGameView.h"
+#include "TRVLib/maze/TRV_FieldFloor.h"
+#include "frontend/view/CGameView.h"
 #include "game/TRV_DLay.h"
 #include "game/TRV_RecordField.h"
 #include "game/ZQV_Enemy.h"

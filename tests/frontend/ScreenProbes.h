@@ -9,7 +9,7 @@
 #include <string>
 
 #include "GameViewTestSupport.h"
-#include "frontend/CGameApp.h"
+#include "frontend/shell/CGameApp.h"
 #include "platform/gdi/GdiHandles.h"
 #include "platform/wnd/PostedTasks.h"
 

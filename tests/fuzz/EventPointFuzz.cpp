@@ -5,10 +5,10 @@
 
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CMemFile.h"
-#include "TRVLib/TRV_Event.h"
-#include "TRVLib/TRV_EventCursor.h"
-#include "TRVLib/TRV_EventPoint.h"
-#include "TRVLib/TRV_ResultSet.h"
+#include "TRVLib/results/TRV_ResultSet.h"
+#include "TRVLib/script/TRV_Event.h"
+#include "TRVLib/script/TRV_EventCursor.h"
+#include "TRVLib/script/TRV_EventPoint.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > 0x7FFFFFFF) return 0;

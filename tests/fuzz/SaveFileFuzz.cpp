@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "TRVLib/TRV_FieldFloor.h"
+#include "TRVLib/maze/TRV_FieldFloor.h"
 #include "tests/fuzz/FuzzIdentity.h"
 #include "game/TRV_RecordField.h"
 #include "game/ZQV_Data.h"

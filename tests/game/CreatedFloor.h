@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "TRVLib/TRV_Random.h"
+#include "TRVLib/object/TRV_Random.h"
 #include "game/TRV_RecordField.h"
 #include "game/ZQV_FloorCreator.h"
 

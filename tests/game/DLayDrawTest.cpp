@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ScaleToRect.h"
-#include "TRVLib/TRV_Reference.h"
+#include "TRVLib/object/TRV_Reference.h"
 #include "tests/game/MapDrawSupport.h"
 
 namespace {

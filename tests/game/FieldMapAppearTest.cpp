@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/TRV_FieldMapAppear.h"
-#include "TRVLib/TRV_Reference.h"
+#include "TRVLib/object/TRV_Reference.h"
 #include "tests/TRVLib/TrvArchiveBytes.h"
 #include "tests/game/MapDrawSupport.h"
 

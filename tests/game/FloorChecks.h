@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "TRVLib/TRV_Threshold.h"
+#include "TRVLib/maze/TRV_Threshold.h"
 #include "game/TRV_DLay.h"
 #include "game/TRV_RecordField.h"
 #include "game/ZQV_Enemy.h"

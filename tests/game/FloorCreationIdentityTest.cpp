@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "TRVLib/CloneBySerialization.h"
-#include "TRVLib/TRV_FieldFloor.h"
-#include "TRVLib/TRV_Random.h"
-#include "TRVLib/TRV_Threshold.h"
+#include "TRVLib/object/CloneBySerialization.h"
+#include "TRVLib/maze/TRV_FieldFloor.h"
+#include "TRVLib/object/TRV_Random.h"
+#include "TRVLib/maze/TRV_Threshold.h"
 #include "TRVLib/TrvArchiveBytes.h"
 #include "game/TRV_DLay.h"
 #include "game/TRV_RecordField.h"

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "TRVLib/FloorText.h"
-#include "TRVLib/TRV_Random.h"
+#include "tests/TRVLib/diggers/FloorText.h"
+#include "TRVLib/object/TRV_Random.h"
 #include "game/TRV_DLay.h"
 #include "game/TRV_RecordField.h"
 #include "game/ZQV_Enemy.h"

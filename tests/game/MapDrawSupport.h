@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/gdi/GdiTestSupport.h"
-#include "TRVLib/TRV_FieldFloor.h"
-#include "TRVLib/TRV_Threshold.h"
+#include "TRVLib/maze/TRV_FieldFloor.h"
+#include "TRVLib/maze/TRV_Threshold.h"
 #include "game/GdiObjectCache.h"
 #include "game/TRV_DLay.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "TRVLib/TRV_FieldFloor.h"
+#include "TRVLib/maze/TRV_FieldFloor.h"
 #include "game/SaveTestSupport.h"
 #include "game/TRV_DLay.h"
 #include "game/TRV_RecordField.h"

@@ -1,7 +1,7 @@
 // The game file of a brand-new game saved in town, against bytes derived by hand from the layout.
 #include <gtest/gtest.h>
 
-#include "TRVLib/TRV_FieldFloor.h"
+#include "TRVLib/maze/TRV_FieldFloor.h"
 #include "game/SaveTestSupport.h"
 #include "game/TRV_RecordField.h"
 #include "game/ZQV_Data.h"

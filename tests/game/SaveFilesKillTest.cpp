@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "TRVLib/TRV_FieldFloor.h"
+#include "TRVLib/maze/TRV_FieldFloor.h"
 #include "game/SaveTestSupport.h"
 #include "game/SavedGameBackup.h"
 #include "game/TRV_DLay.h"

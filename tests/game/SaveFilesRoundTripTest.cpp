@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "TRVLib/TRV_FieldFloor.h"
-#include "TRVLib/TRV_Threshold.h"
+#include "TRVLib/maze/TRV_FieldFloor.h"
+#include "TRVLib/maze/TRV_Threshold.h"
 #include "game/SaveTestSupport.h"
 #include "game/TRV_DLay.h"
 #include "game/TRV_RecordField.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "TRVLib/TRV_Threshold.h"
+#include "TRVLib/maze/TRV_Threshold.h"
 #include "game/TRV_DLay.h"
 #include "game/TRV_RecordField.h"
 #include "game/ZQV_Enemy.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "TRVLib/TRV_FieldFloor.h"
+#include "TRVLib/maze/TRV_FieldFloor.h"
 #include "game/FileErrorReport.h"
 #include "game/SaveTestSupport.h"
 #include "game/TRV_RecordField.h"

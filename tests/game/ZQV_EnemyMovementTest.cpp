@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "FloorChecks.h"
-#include "TRVLib/TRV_Random.h"
+#include "TRVLib/object/TRV_Random.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "DialogTestSupport.h"
-#include "TRVLib/TRV_Threshold.h"
+#include "TRVLib/maze/TRV_Threshold.h"
 #include "frontend/dialogs/CHintListDlg.h"
 #include "game/TRV_RecordField.h"
 #include "game/ZQV_Data.h"

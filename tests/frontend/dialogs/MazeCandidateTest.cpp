@@ -4,8 +4,8 @@
 #include <climits>
 #include <vector>
 
-#include "TRVLib/TRV_FieldFloor.h"
-#include "TRVLib/TRV_Random.h"
+#include "TRVLib/maze/TRV_FieldFloor.h"
+#include "TRVLib/object/TRV_Random.h"
 #include "frontend/dialogs/MazeCandidate.h"
 #include "game/TRV_DLay.h"
 #include "game/ZQV_Enemy.h"

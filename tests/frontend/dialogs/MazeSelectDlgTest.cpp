@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "DialogTestSupport.h"
-#include "TRVLib/TRV_FieldFloor.h"
-#include "TRVLib/TRV_Random.h"
+#include "TRVLib/maze/TRV_FieldFloor.h"
+#include "TRVLib/object/TRV_Random.h"
 #include "frontend/dialogs/CDescriptionDlg.h"
 #include "frontend/dialogs/CMazeSelectDlg.h"
 #include "game/TRV_DLay.h"

@@ -15,8 +15,8 @@
 #include <optional>
 #include <string>
 
-#include "frontend/CGameApp.h"
-#include "frontend/CMainFrame.h"
+#include "frontend/shell/CGameApp.h"
+#include "frontend/shell/CMainFrame.h"
 #include "game/ScaleToRect.h"
 #include "platform/afx/MessageBox.h"
 #include "platform/gdi/CFont.h"

@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "frontend/CGameApp.h"
-#include "frontend/CMainFrame.h"
+#include "frontend/shell/CGameApp.h"
+#include "frontend/shell/CMainFrame.h"
 #include "platform/afx/MessageBox.h"
 
 namespace {

@@ -23,11 +23,11 @@ std::set<std::string> ListedNames() {
   return names;
 }
 
-// The class names of every IMPLEMENT_SERIAL in the source files of one folder.
+// The class names of every IMPLEMENT_SERIAL in the source files of one folder and its subfolders.
 std::set<std::string> ImplementedNames(const std::filesystem::path& folder) {
   static const std::regex implement(R"(IMPLEMENT_SERIAL\(\s*(\w+)\s*,)");
   std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
     if (entry.path().extension() != ".cpp") continue;
     std::ifstream in(entry.path());
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

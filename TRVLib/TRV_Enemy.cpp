@@ -1,6 +1,0 @@
-// TRV_Enemy: registration.
-#include "TRVLib/TRV_Enemy.h"
-
-#include "platform/afx/CArchive.h"
-
-IMPLEMENT_SERIAL(TRV_Enemy, TRV_BattleCreature, 1)

@@ -1,0 +1,24 @@
+// TRV_ChangeConEvent: registration, Execute and display text.
+#include "TRVLib/script/TRV_ChangeConEvent.h"
+
+#include "platform/afx/CArchive.h"
+#include "TRVLib/object/TRV_GenerateObject.h"
+#include "TRVLib/results/TRV_ChangeConResult.h"
+#include "TRVLib/results/TRV_ResultSet.h"
+#include "TRVLib/script/TRV_EventLookup.h"
+
+IMPLEMENT_SERIAL(TRV_ChangeConEvent, TRV_NameNameFormEvent, 1)
+
+int TRV_ChangeConEvent::Execute(CMapStringToString& locals, TRV_ResultSet& results, TRV_Random* pRandom) {
+  if (m_secondName.IsEmpty()) return 1;
+  TRV_GenerateObject* target = TRV_EventLookup::WithProtocol(TRV_EventLookup::LocalsFirst(m_secondName, locals));
+  if (target == nullptr) return 1;
+  auto* result = new TRV_ChangeConResult;
+  result->m_object = target;
+  result->m_condition = m_name;
+  result->m_nAmount = Calculate(target, locals, pRandom);
+  results.Add(result);
+  return 1;
+}
+
+void TRV_ChangeConEvent::GetText(CString& strText) const { strText = "コンディション現在値変更( " + m_name + " )"; }

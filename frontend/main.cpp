@@ -1,6 +1,0 @@
-// The program's entry: the one application object, then start-up, the message loop and the end.
-#include "frontend/CGameApp.h"
-
-CGameApp theApp;
-
-int main(int argc, char** argv) { return AfxWinMain(argc, argv); }
