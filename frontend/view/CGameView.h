@@ -332,6 +332,7 @@ class CGameView : public CWnd {
   int m_jumpPrice = 0;
   int m_shownHint = -1;                    // hint number of the hint panel; -1 none chosen
   FitMemo m_hintFit;                       // the hint panel's font size
+  FitMemo m_cellNoticeFit;                 // the cell notice's font size
   BYTE m_grenadeThrown = 0;
   BYTE m_boxShown = 0;                     // 1 while a boxed message is on screen
   SoundManager m_sound;

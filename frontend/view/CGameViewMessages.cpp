@@ -1,5 +1,6 @@
 // The view's message box with the cell notices, the message queue, sound effects and music.
 #include <algorithm>
+#include <string>
 
 #include "TRVLib/maze/TRV_FieldFloor.h"
 #include "frontend/view/CGameView.h"
@@ -54,7 +55,9 @@ const char* CGameView::CellNoticeText(COLORREF* colour) const {
 // The message font of the text frame, made smaller when the notice would not fit the
 // window's width (its lit copy stands 3 pixels left of its shadow).
 int CGameView::CellNoticePointSize(CDC& dc, const char* text, const CRect& rect) {
-  return FittingPointSize(dc, kMessageFace, ScaleToRect(TextFrame(rect), 900), [&] {
+  std::string key = std::to_string(rect.Width());
+  key.append(1, '\0').append(text);
+  return m_cellNoticeFit.Size(dc, kMessageFace, ScaleToRect(TextFrame(rect), 900), std::move(key), [&] {
     CRect line(0, 0, 0, 0);
     dc.DrawText(text, &line, DT_SINGLELINE | DT_CALCRECT);
     return line.Width() <= rect.Width() - 3;
