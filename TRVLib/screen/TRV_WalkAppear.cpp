@@ -346,7 +346,8 @@ void TRV_WalkAppear::DrawTo(TRV_WalkCanvas& canvas) {
   if (m_field && m_field->HasCells()) {
     WalkPainter painter(*this, canvas);
     // A fill large enough to run in bands on threads is quicker whole than in pieces.
-    const int64_t pixels = (int64_t{m_rect.right} - m_rect.left) * (int64_t{m_rect.bottom} - m_rect.top);
+    // Worked in 128 bits: each side of an extreme rectangle takes up to 33 bits.
+    const __int128 pixels = __int128{int64_t{m_rect.right} - m_rect.left} * (int64_t{m_rect.bottom} - m_rect.top);
     FillAround(canvas, m_rect, pixels < kBandedPixels ? painter.Covered() : std::vector<RECT>{}, &backBrush);
     painter.DrawDepths();
   } else {
