@@ -117,6 +117,12 @@ void RasterFill::Rect(const QRect& area, const Paint& paint) {
 void RasterFill::ThinLine(QPoint from, QPoint to, QRgb colour) {
   Paint paint;
   paint.colour = colour;
+  if (from.y() == to.y()) {
+    // The pixels the line visits, from its start up to but not including its end, in one span.
+    if (from.x() < to.x()) Span(from.y(), from.x(), to.x(), paint);
+    else if (from.x() > to.x()) Span(from.y(), to.x() + 1, from.x() + 1, paint);
+    return;
+  }
   ForEachLinePixel(from, to, [&](int x, int y) { Span(y, x, x + 1, paint); });
 }
 

@@ -143,7 +143,8 @@ TEST_F(FastPathTest, ThinLinesMatchTheGeneralPath) {
   for (int i = 0; i < 600; ++i) {
     Clip(i % 3);
     CPen pen(PS_SOLID, Pick(2), Colour());
-    const POINT from{Coord(kWidth), Coord(kHeight)}, to{Coord(kWidth), Coord(kHeight)};
+    const POINT from{Coord(kWidth), Coord(kHeight)};
+    const POINT to{Coord(kWidth), i % 4 == 0 ? from.y : Coord(kHeight)};  // every fourth one level
     for (CDC& dc : m_dc) {
       dc.SelectObject(&pen);
       dc.MoveTo(from);
