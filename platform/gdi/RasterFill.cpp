@@ -123,6 +123,18 @@ void RasterFill::ThinLine(QPoint from, QPoint to, QRgb colour) {
     else if (from.x() > to.x()) Span(from.y(), to.x() + 1, from.x() + 1, paint);
     return;
   }
+  if (from.x() == to.x()) {
+    // Likewise down one column, each clip rectangle's rows at a time.
+    const int x = from.x();
+    const int top = from.y() < to.y() ? from.y() : to.y() + 1;
+    const int bottom = from.y() < to.y() ? to.y() : from.y() + 1;  // exclusive
+    for (const QRect& r : m_clip) {
+      if (x < r.left() || x > r.right()) continue;
+      const int y1 = std::min(bottom, r.bottom() + 1);
+      for (int y = std::max(top, r.top()); y < y1; ++y) Row(y)[x] = colour;
+    }
+    return;
+  }
   ForEachLinePixel(from, to, [&](int x, int y) { Span(y, x, x + 1, paint); });
 }
 

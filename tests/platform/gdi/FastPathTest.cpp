@@ -144,7 +144,8 @@ TEST_F(FastPathTest, ThinLinesMatchTheGeneralPath) {
     Clip(i % 3);
     CPen pen(PS_SOLID, Pick(2), Colour());
     const POINT from{Coord(kWidth), Coord(kHeight)};
-    const POINT to{Coord(kWidth), i % 4 == 0 ? from.y : Coord(kHeight)};  // every fourth one level
+    // Every fourth line level, and every fourth upright.
+    const POINT to{i % 4 == 1 ? from.x : Coord(kWidth), i % 4 == 0 ? from.y : Coord(kHeight)};
     for (CDC& dc : m_dc) {
       dc.SelectObject(&pen);
       dc.MoveTo(from);
