@@ -1,3 +1,4 @@
+// DrawShadowedText: the black copy moved by (3, 3), then the text in its colour.
 #include "frontend/view/ShadowedText.h"
 
 void DrawShadowedText(CDC& dc, const char* text, const CRect& rect, UINT format, COLORREF colour,

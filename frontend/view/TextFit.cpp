@@ -1,3 +1,4 @@
+// Fitting a font to its room: the largest size from the start size down at which the text fits, and the memo of it.
 #include "frontend/view/TextFit.h"
 
 #include "platform/gdi/CFont.h"
