@@ -7,11 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <utility>
-#include <vector>
 
 #include "platform/afx/CArchive.h"
-#include "platform/gdi/Bands.h"
 #include "platform/gdi/CDC.h"
 #include "TRVLib/maze/TRV_FieldFloor.h"
 #include "TRVLib/maze/TRV_Lay.h"
@@ -67,11 +64,6 @@ class WalkPainter {
  public:
   WalkPainter(const TRV_WalkAppear& view, TRV_WalkCanvas& canvas);
   void DrawDepths();
-  // Rectangles every pixel of which a face or wall paints opaquely (the wall brush inside
-  // the outline pen), whatever is drawn over it later: every face, and within every side
-  // wall a rectangle a pixel short of its edges on every side, so that no edge rule of the
-  // polygon fill matters.
-  std::vector<RECT> Covered() const;
 
  private:
   RECT Frame(int j) const;
@@ -180,36 +172,6 @@ void WalkPainter::DrawDepths() {
   }
 }
 
-std::vector<RECT> WalkPainter::Covered() const {
-  const TRV_GridPos& viewer = m_view.m_pos;
-  const TRV_Heading heading = viewer.m_heading;
-  std::vector<RECT> covered;
-  for (int f = 0; f <= m_view.m_depth; ++f) {
-    const TRV_GridPos centre = Step(viewer, heading, f);
-    const RECT far = Far(f);
-    const RECT near = f > 0 ? Far(f - 1) : Shifted(m_wideEye, 1);
-    if (IsDrawn(Kind(centre, heading))) covered.push_back(far);
-    // As DrawSideCell places them: the side cells' front faces and the walls toward the centre.
-    const LONG fw = Sub(far.right, far.left), nw = Sub(near.right, near.left);
-    for (int side = -1; side <= 1; side += 2) {
-      const TRV_Heading out = side < 0 ? HeadingLeft(heading) : HeadingRight(heading);
-      for (int n = 1; n <= m_view.m_sideCells; ++n) {
-        const TRV_GridPos cell = Step(centre, out, n);
-        const LONG faceShift = Mul(Mul(side, n), fw), nearShift = Mul(Mul(side, n), nw);
-        RECT face = far;
-        Offset(face, faceShift, 0);
-        if (IsDrawn(Kind(cell, heading))) covered.push_back(face);
-        if (!IsDrawn(Kind(cell, HeadingBack(out)))) continue;
-        const LONG edge = side < 0 ? face.right : face.left;
-        const LONG nearEdge = Add(side < 0 ? near.right : near.left, nearShift);
-        covered.push_back(RECT{Add(std::min(edge, nearEdge), 1), Add(std::max(far.top, near.top), 1),
-                               Sub(std::max(edge, nearEdge), 1), Sub(std::min(far.bottom, near.bottom), 1)});
-      }
-    }
-  }
-  return covered;
-}
-
 // side is -1 for the cells to the left of the centre column, 1 for those to the right.
 void WalkPainter::DrawSideCell(const TRV_GridPos& centre, int side, int n, const RECT& far,
                                const RECT& near, int f) {
@@ -290,41 +252,6 @@ class DCCanvas : public TRV_WalkCanvas {
   CDC* m_dc;
 };
 
-// Fills area less the union of holes, in horizontal bands between the holes' tops and
-// bottoms, each band's gaps between the holes that span it.
-void FillAround(TRV_WalkCanvas& canvas, const RECT& area, const std::vector<RECT>& holes, CBrush* brush) {
-  std::vector<LONG> ys{area.top, area.bottom};
-  for (const RECT& h : holes) {
-    if (h.left >= h.right || h.top >= h.bottom) continue;
-    ys.push_back(std::clamp(h.top, area.top, area.bottom));
-    ys.push_back(std::clamp(h.bottom, area.top, area.bottom));
-  }
-  std::sort(ys.begin(), ys.end());
-  ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
-  std::vector<std::pair<LONG, LONG>> spans;
-  for (size_t i = 0; i + 1 < ys.size(); ++i) {
-    const LONG top = ys[i], bottom = ys[i + 1];
-    spans.clear();
-    for (const RECT& h : holes) {
-      if (h.left < h.right && h.top <= top && h.bottom >= bottom) spans.emplace_back(h.left, h.right);
-    }
-    std::sort(spans.begin(), spans.end());
-    LONG x = area.left;
-    for (const auto& [left, right] : spans) {
-      if (left > x) {
-        const RECT band{x, top, std::min(left, area.right), bottom};
-        if (band.left < band.right) canvas.FillRect(&band, brush);
-      }
-      x = std::max(x, right);
-      if (x >= area.right) break;
-    }
-    if (x < area.right) {
-      const RECT band{x, top, area.right, bottom};
-      canvas.FillRect(&band, brush);
-    }
-  }
-}
-
 }  // namespace
 
 TRV_WalkAppear::TRV_WalkAppear() = default;
@@ -341,18 +268,9 @@ void TRV_WalkAppear::DrawTo(TRV_WalkCanvas& canvas) {
   CPen pen(PS_SOLID, 1, m_backColour);
   CPen* oldPen = canvas.SelectObject(&pen);
   CBrush* oldBrush = canvas.SelectObject(&wallBrush);
-  // A view without a floor to look at shows only the background. The background is left
-  // out where walls and faces paint all the pixels over it.
-  if (m_field && m_field->HasCells()) {
-    WalkPainter painter(*this, canvas);
-    // A fill large enough to run in bands on threads is quicker whole than in pieces.
-    // Worked in 128 bits: each side of an extreme rectangle takes up to 33 bits.
-    const __int128 pixels = __int128{int64_t{m_rect.right} - m_rect.left} * (int64_t{m_rect.bottom} - m_rect.top);
-    FillAround(canvas, m_rect, pixels < kBandedPixels ? painter.Covered() : std::vector<RECT>{}, &backBrush);
-    painter.DrawDepths();
-  } else {
-    canvas.FillRect(&m_rect, &backBrush);
-  }
+  // A view without a floor to look at shows only the background.
+  canvas.FillRect(&m_rect, &backBrush);
+  if (m_field && m_field->HasCells()) WalkPainter(*this, canvas).DrawDepths();
   if (oldBrush) canvas.SelectObject(oldBrush);
   if (oldPen) canvas.SelectObject(oldPen);
   canvas.SelectClipRgn(nullptr);

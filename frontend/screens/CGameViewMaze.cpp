@@ -241,7 +241,10 @@ void CGameView::DrawMaze(const CRect& rect) {
     }
     DrawMapPanel(map, whole ? nullptr : HeadingArrow(player.m_heading), ScaleToRect(mapRect, 4500 / kMapReach));
     mapRect.right -= 1;
-    DrawRectOutline(&dc, &mapRect, nullptr);
+    DrawRectOutline(&dc, &mapRect, nullptr);  // also outside the map, where other fills reach
+    // The copy and the outline's inner half stay on the back buffer until something else
+    // draws over them; the outline itself is drawn again each time, with the same pixels.
+    if (m_mapPanel->copied) dc.WatchPixels(&layout.map);
   }
 
   if (layout.hasPanel) {
@@ -364,6 +367,7 @@ void CGameView::DrawMapPanel(TRV_FieldMapAppear& map, const char* arrow, int arr
   std::vector<long long> shown;
   if (!dc.FastPaths() || !map.AppendShown(shown)) {
     panel.shown.clear();
+    panel.copied = false;
     DrawMapContent(dc, map, arrow, arrowPoints);
     return;
   }
@@ -373,6 +377,7 @@ void CGameView::DrawMapPanel(TRV_FieldMapAppear& map, const char* arrow, int arr
   const CRect area = map.m_rect;
   if (shown != panel.shown) {
     panel.shown.clear();
+    panel.copied = false;
     // Drawn with a border around the map, first over one colour and then over another: the
     // copy stands for the drawing only where the border keeps both, that is where nothing
     // was drawn outside the map. The offset is a multiple of 8, which keeps the hatches laid
@@ -419,7 +424,11 @@ void CGameView::DrawMapPanel(TRV_FieldMapAppear& map, const char* arrow, int arr
     panel.origin = origin;
     panel.shown = std::move(shown);
   }
-  dc.BitBlt(area.left, area.top, area.Width(), area.Height(), &panel.dc, area.left - panel.origin.x(),
-            area.top - panel.origin.y(), SRCCOPY);
+  // Copied again unless the back buffer still holds the copy, untouched since.
+  if (!panel.copied || !dc.PixelsUnwritten(&area)) {
+    dc.BitBlt(area.left, area.top, area.Width(), area.Height(), &panel.dc, area.left - panel.origin.x(),
+              area.top - panel.origin.y(), SRCCOPY);
+    panel.copied = true;
+  }
   map.Draw(nullptr, 0);  // the cells' screen rectangles, which a click on the map looks up
 }

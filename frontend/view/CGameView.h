@@ -125,7 +125,8 @@ class CGameView : public CWnd {
   // The floor map and its heading arrow (none when arrow is null) on the back buffer, copied
   // from m_mapPanel while what they show stays the same, and drawn there again when it
   // changes; drawn directly where the drawing leaves the map's rectangle or the fast paths
-  // are off. The cells' screen rectangles are set either way.
+  // are off, and not copied where the back buffer still holds the copy untouched (see
+  // CDC::WatchPixels). The cells' screen rectangles are set either way.
   void DrawMapPanel(TRV_FieldMapAppear& map, const char* arrow, int arrowPoints);
   void DrawMapContent(CDC& dc, TRV_FieldMapAppear& map, const char* arrow, int arrowPoints);
   // The rows of m_saleLines, m_saleRowsPerPage to a page; fill non-zero blackens the client
@@ -308,6 +309,7 @@ class CGameView : public CWnd {
     CBitmap bitmap;
     QPoint origin;  // of the bitmap on the back buffer, a multiple of 8 from its origin
     std::vector<long long> shown;
+    bool copied = false;  // the bitmap as it is now was copied to the back buffer, and watched there
   };
   std::unique_ptr<MapPanel> m_mapPanel = std::make_unique<MapPanel>();
   int m_dirty = 0;                         // 1: the next paint redraws the whole screen

@@ -88,6 +88,27 @@ QImage* CDC::Surface() {
 
 const QImage* CDC::Surface() const { return const_cast<CDC*>(this)->Surface(); }
 
+BitmapData* CDC::SurfaceData() const {
+  return m_fixedSurface ? m_fixedSurface.get() : m_state.bitmap.get();
+}
+
+void CDC::WatchPixels(LPCRECT rect) {
+  BitmapData* data = SurfaceData();
+  if (!data) return;
+  if (!rect || rect->right <= rect->left || rect->bottom <= rect->top) {
+    data->watch.Forget();
+    return;
+  }
+  data->watch.Mark(QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1)), data->image.cacheKey());
+}
+
+BOOL CDC::PixelsUnwritten(LPCRECT rect) const {
+  const BitmapData* data = SurfaceData();
+  if (!data || !rect || rect->right <= rect->left || rect->bottom <= rect->top) return FALSE;
+  return data->watch.Intact(QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1)),
+                            data->image.cacheKey());
+}
+
 template <class W, class D>
 W* CDC::Wrapper(const std::shared_ptr<D>& data) {
   if (!data) return nullptr;
@@ -190,11 +211,15 @@ int CDC::GetClipBox(LPRECT rect) const {
   return ClipKind();
 }
 
-bool CDC::BeginPainter(QPainter& p) {
+bool CDC::BeginPainter(QPainter& p, const QRect* reach) {
   QImage* s = Surface();
   if (!s || s->isNull()) return false;
   if (m_state.clipped && m_state.clip.isEmpty()) return false;  // Qt would not clip at all
+  const qint64 before = s->cacheKey();
   if (!p.begin(s)) return false;
+  QRect written = reach ? reach->intersected(s->rect()) : s->rect();
+  if (m_state.clipped) written &= m_state.clip.boundingRect();
+  SurfaceData()->watch.Wrote(written, before, s->cacheKey());
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   p.setRenderHint(QPainter::TextAntialiasing, false);
@@ -209,7 +234,7 @@ bool CDC::CanDraw() const {
 
 std::optional<RasterFill> CDC::Raster() {
   if (!m_fastPaths || !CanDraw()) return std::nullopt;
-  std::optional<RasterFill> raster(std::in_place, *Surface(), m_state.clipped ? &m_state.clip : nullptr);
+  std::optional<RasterFill> raster(std::in_place, *Surface(), m_state.clipped ? &m_state.clip : nullptr, &SurfaceData()->watch);
   if (!raster->IsUsable()) return std::nullopt;
   return raster;
 }
@@ -235,7 +260,7 @@ std::optional<RasterFill> CDC::TextRaster(const QRect* box) {
   if (!m_fastPaths || !CanDraw()) return std::nullopt;
   QRegion clip = m_state.clipped ? m_state.clip : QRegion(Surface()->rect());
   if (box) clip &= QRegion(*box);
-  std::optional<RasterFill> raster(std::in_place, *Surface(), &clip);
+  std::optional<RasterFill> raster(std::in_place, *Surface(), &clip, &SurfaceData()->watch);
   if (!raster->IsUsable()) return std::nullopt;
   return raster;
 }
@@ -289,7 +314,9 @@ BOOL CDC::LineTo(int x, int y) {
     }
   }
   QPainter p;
-  if (!BeginPainter(p)) return FALSE;
+  const int w = (std::max(1, pen.width) + 1) / 2 + 1;  // half the pen each side, and a pixel of rounding
+  const QRect reach = QRect(from, to).normalized().adjusted(-w, -w, w, w);
+  if (!BeginPainter(p, &reach)) return FALSE;
   if (pen.width <= 1) {
     DrawThinLine(p, from, to, pen.colour);
   } else {
@@ -321,7 +348,9 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom) {
     return TRUE;
   }
   QPainter p;
-  if (!BeginPainter(p)) return FALSE;
+  const int w = (std::max(1, pen.width) + 1) / 2 + 1;  // half the pen each side, and a pixel of rounding
+  const QRect reach = box.adjusted(-w, -w, w, w);
+  if (!BeginPainter(p, &reach)) return FALSE;
   if (pen.style == PS_NULL) {
     FillArea(p, box.adjusted(0, 0, -1, -1), *m_state.brush);
     return TRUE;
@@ -345,7 +374,9 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
   const QRect box = NormalisedRect(left, top, right, bottom);
   if (box.isEmpty()) return TRUE;
   QPainter p;
-  if (!BeginPainter(p)) return FALSE;
+  const int w = (std::max(1, m_state.pen->width) + 1) / 2 + 1;  // half the pen each side, and a pixel of rounding
+  const QRect reach = box.adjusted(-w, -w, w, w);
+  if (!BeginPainter(p, &reach)) return FALSE;
   QPainterPath path;
   path.addEllipse(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
   FillShape(p, path, *m_state.brush);
@@ -374,10 +405,12 @@ BOOL CDC::Polygon(const POINT* points, int count) {
     }
     return TRUE;
   }
-  QPainter p;
-  if (!BeginPainter(p)) return FALSE;
   QPolygon poly;
   for (int i = 0; i < count; ++i) poly << QPoint(points[i].x, points[i].y);
+  QPainter p;
+  const int w = (std::max(1, pen.width) + 1) / 2 + 1;  // half the pen each side, and a pixel of rounding
+  const QRect reach = poly.boundingRect().adjusted(-w, -w, w, w);
+  if (!BeginPainter(p, &reach)) return FALSE;
   QPainterPath path;
   path.setFillRule(Qt::OddEvenFill);
   path.addPolygon(QPolygonF(poly).translated(0.5, 0.5));
@@ -404,7 +437,7 @@ void CDC::FillRect(LPCRECT rect, CBrush* brush) {
     return;
   }
   QPainter p;
-  if (!BeginPainter(p)) return;
+  if (!BeginPainter(p, &area)) return;
   FillArea(p, area, *b);
 }
 
@@ -421,8 +454,9 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF colour) {
     return;
   }
   QPainter p;
-  if (!BeginPainter(p)) return;
-  p.fillRect(QRect(x, y, cx, cy), ToQColor(colour));
+  const QRect area(x, y, cx, cy);
+  if (!BeginPainter(p, &area)) return;
+  p.fillRect(area, ToQColor(colour));
 }
 
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, DWORD rop) {
@@ -454,7 +488,8 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, in
   // from itself.
   const QImage source = *src->Surface();
   QPainter p;
-  if (!BeginPainter(p)) return FALSE;
+  const QRect target(x, y, width, height);
+  if (!BeginPainter(p, &target)) return FALSE;
   p.setCompositionMode(mode);
   p.drawImage(QRect(x, y, width, height), source, QRect(xSrc, ySrc, srcWidth, srcHeight));
   return TRUE;

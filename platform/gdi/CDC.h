@@ -108,10 +108,18 @@ class CDC {
   // CLR_INVALID outside the surface or the clip region.
   COLORREF GetPixel(int x, int y) const;
 
+  // Watches rect of the surface (one rectangle at a time, kept with the bitmap, so that
+  // every device context drawing on it is seen): PixelsUnwritten(rect) answers TRUE until
+  // anything may have written inside it, through any device context or otherwise. A null
+  // or empty rect stops watching.
+  void WatchPixels(LPCRECT rect);
+  BOOL PixelsUnwritten(LPCRECT rect) const;
+
   BOOL PlayMetaFile(HENHMETAFILE metafile, LPCRECT bounds);
 
-  // For the layer's own painters (text, metafiles): a painter on the surface with the clip set.
-  bool BeginPainter(QPainter& painter);
+  // For the layer's own painters (text, metafiles): a painter on the surface with the clip
+  // set. reach bounds what the painter will draw; null: it may draw anywhere.
+  bool BeginPainter(QPainter& painter, const QRect* reach = nullptr);
   const FontData& CurrentFont() const;
   // For the layer's text: the direct writer, clipped also to box unless it is null; none
   // when the fast paths may not draw.
@@ -139,6 +147,7 @@ class CDC {
 
   void ResetState();
   bool CanDraw() const;
+  BitmapData* SurfaceData() const;
   // The direct writer for the surface and clip, when the fast paths may draw.
   std::optional<RasterFill> Raster();
   // A solid fill through raster, skipped when the same pixels already hold colour from the

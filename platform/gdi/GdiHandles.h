@@ -6,6 +6,7 @@
 #include <QRegion>
 #include <memory>
 
+#include "platform/gdi/PixelWatch.h"
 #include "platform/gdi/WinTypes.h"
 
 class CGdiObject;
@@ -37,6 +38,7 @@ struct FontData : GdiObjectData {
 
 struct BitmapData : GdiObjectData {
   QImage image;  // always Format_RGB32, at least 1 x 1
+  PixelWatch watch;
 };
 
 struct RgnData : GdiObjectData {

@@ -4,6 +4,7 @@
 #include "platform/gdi/Bands.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,7 +24,11 @@ bool HatchPixel(int hatch, int u, int v) {
   }
 }
 
-RasterFill::RasterFill(QImage& surface, const QRegion* clip) : m_surface(surface) {
+RasterFill::~RasterFill() {
+  if (m_watch.watch && m_bits) m_watch.watch->Wrote(m_written & m_bounds, m_keyBefore, m_surface.cacheKey());
+}
+
+RasterFill::RasterFill(QImage& surface, const QRegion* clip, PixelWatch* watch) : m_surface(surface), m_watch(watch) {
   m_usable = surface.format() == QImage::Format_RGB32 && !surface.isNull();
   if (!m_usable) return;
   const QRect all = surface.rect();
@@ -57,6 +62,10 @@ RasterFill::Paint RasterFill::FromBrush(const BrushData& brush, int bkMode, COLO
 
 void RasterFill::Run(QRgb* row, int y, int x0, int x1, const Paint& paint) const {
   if (!paint.hatched) {
+    if (x1 - x0 <= 8) {  // an upright line's pixel, a short run: not worth a call
+      for (int x = x0; x < x1; ++x) row[x] = paint.colour;
+      return;
+    }
     // glibc's wmemset is the vectorised 32-bit fill.
     static_assert(sizeof(wchar_t) == sizeof(QRgb));
     std::wmemset(reinterpret_cast<wchar_t*>(row + x0), static_cast<wchar_t>(paint.colour), x1 - x0);
@@ -87,6 +96,7 @@ void RasterFill::Run(QRgb* row, int y, int x0, int x1, const Paint& paint) const
 
 QRgb* RasterFill::Row(int y) {
   if (!m_bits) {
+    m_keyBefore = m_surface.cacheKey();
     m_bits = m_surface.bits();  // detaches once, which gives the surface a new cache key
     m_stride = m_surface.bytesPerLine();
   }
@@ -94,6 +104,11 @@ QRgb* RasterFill::Row(int y) {
 }
 
 void RasterFill::Span(int y, int x0, int x1, const Paint& paint) {
+  if (x0 < x1) Note(QRect(x0, y, x1 - x0, 1));
+  SpanIn(y, x0, x1, paint);
+}
+
+void RasterFill::SpanIn(int y, int x0, int x1, const Paint& paint) {
   if (x0 >= x1 || y < m_bounds.top() || y > m_bounds.bottom()) return;
   QRgb* row = nullptr;
   for (const QRect& r : m_clip) {
@@ -108,19 +123,56 @@ void RasterFill::Span(int y, int x0, int x1, const Paint& paint) {
 void RasterFill::Rect(const QRect& area, const Paint& paint) {
   const QRect box = area.intersected(m_bounds);
   if (box.isEmpty()) return;
+  Note(box);
   Row(box.top());  // the pixels are taken here, before any band runs
-  ForEachBand(box.height(), qint64{box.width()} * box.height(), [&](int from, int to) {
-    for (int y = box.top() + from; y < box.top() + to; ++y) Span(y, box.left(), box.right() + 1, paint);
-  });
+  // The clip rectangles do not overlap, so each of them takes its own part whole.
+  for (const QRect& r : m_clip) {
+    const QRect part = r.intersected(box);
+    if (part.isEmpty()) continue;
+    const int x0 = part.left(), x1 = part.right() + 1;
+    ForEachBand(part.height(), qint64{part.width()} * part.height(), [&](int from, int to) {
+      QRgb* row = Row(part.top() + from);
+      const qsizetype step = m_stride / static_cast<qsizetype>(sizeof(QRgb));
+      for (int y = part.top() + from; y < part.top() + to; ++y, row += step) Run(row, y, x0, x1, paint);
+    });
+  }
+}
+
+void RasterFill::SolidSpans(const RowSpan* spans, std::size_t count, QPoint origin, QRgb colour) {
+  if (count == 0) return;
+  int top = INT_MAX, bottom = INT_MIN, left = INT_MAX, right = INT_MIN;
+  for (std::size_t i = 0; i < count; ++i) {
+    top = std::min(top, spans[i].y);
+    bottom = std::max(bottom, spans[i].y);
+    left = std::min(left, spans[i].x0);
+    right = std::max(right, spans[i].x1);
+  }
+  const QRect ink(QPoint(origin.x() + left, origin.y() + top), QPoint(origin.x() + right - 1, origin.y() + bottom));
+  Note(ink);
+  for (const QRect& r : m_clip) {
+    if (!r.contains(ink)) continue;
+    // Every span lies inside this one clip rectangle: no span needs cutting.
+    Row(ink.top());
+    for (std::size_t i = 0; i < count; ++i) {
+      QRgb* row = Row(origin.y() + spans[i].y) + origin.x();
+      for (int x = spans[i].x0; x < spans[i].x1; ++x) row[x] = colour;
+    }
+    return;
+  }
+  Paint paint;
+  paint.colour = colour;
+  for (std::size_t i = 0; i < count; ++i)
+    SpanIn(origin.y() + spans[i].y, origin.x() + spans[i].x0, origin.x() + spans[i].x1, paint);
 }
 
 void RasterFill::ThinLine(QPoint from, QPoint to, QRgb colour) {
   Paint paint;
   paint.colour = colour;
+  Note(QRect(from, to).normalized());
   if (from.y() == to.y()) {
     // The pixels the line visits, from its start up to but not including its end, in one span.
-    if (from.x() < to.x()) Span(from.y(), from.x(), to.x(), paint);
-    else if (from.x() > to.x()) Span(from.y(), to.x() + 1, from.x() + 1, paint);
+    if (from.x() < to.x()) SpanIn(from.y(), from.x(), to.x(), paint);
+    else if (from.x() > to.x()) SpanIn(from.y(), to.x() + 1, from.x() + 1, paint);
     return;
   }
   if (from.x() == to.x()) {
@@ -135,7 +187,7 @@ void RasterFill::ThinLine(QPoint from, QPoint to, QRgb colour) {
     }
     return;
   }
-  ForEachLinePixel(from, to, [&](int x, int y) { Span(y, x, x + 1, paint); });
+  ForEachLinePixel(from, to, [&](int x, int y) { SpanIn(y, x, x + 1, paint); });
 }
 
 void RasterFill::Polygon(const QPoint* points, int count, const Paint& paint) {
@@ -148,6 +200,16 @@ void RasterFill::Polygon(const QPoint* points, int count, const Paint& paint) {
   };
   std::vector<Edge> edges;
   edges.reserve(count);
+  {
+    int l = points[0].x(), r = l, t = points[0].y(), b = t;
+    for (int i = 1; i < count; ++i) {
+      l = std::min(l, points[i].x());
+      r = std::max(r, points[i].x());
+      t = std::min(t, points[i].y());
+      b = std::max(b, points[i].y());
+    }
+    Note(QRect(QPoint(l, t), QPoint(r, b)).adjusted(-1, -1, 1, 1));
+  }
   const int rowTop = m_bounds.top(), rowBottom = m_bounds.bottom();
   int first = rowBottom + 1, last = rowTop - 1;
   for (int i = 0; i < count; ++i) {
@@ -177,13 +239,18 @@ void RasterFill::Polygon(const QPoint* points, int count, const Paint& paint) {
       crossings.push_back(static_cast<int>(std::clamp<int64_t>(e.x >> 16, -(int64_t{1} << 30), int64_t{1} << 30)));
       e.x += e.delta;
     }
-    std::sort(crossings.begin(), crossings.end());
-    for (size_t k = 0; k + 1 < crossings.size(); k += 2) Span(y, crossings[k], crossings[k + 1], paint);
+    if (crossings.size() == 2) {  // a convex outline's row
+      if (crossings[1] < crossings[0]) std::swap(crossings[0], crossings[1]);
+    } else {
+      std::sort(crossings.begin(), crossings.end());
+    }
+    for (size_t k = 0; k + 1 < crossings.size(); k += 2) SpanIn(y, crossings[k], crossings[k + 1], paint);
   }
 }
 
 void RasterFill::Blit(const QRect& target, const QImage& source, QPoint sourceTopLeft, DWORD rop) {
   const int dx = sourceTopLeft.x() - target.left(), dy = sourceTopLeft.y() - target.top();
+  Note(target);
   for (const QRect& r : m_clip) {
     const QRect part = r.intersected(target);
     if (part.isEmpty()) continue;
@@ -235,6 +302,7 @@ bool RasterFill::MaskedStretch(const QRect& target, const QImage& mask, const QI
   if (mask.size() != image.size() || mask.format() != QImage::Format_RGB32 ||
       image.format() != QImage::Format_RGB32 || target.isEmpty() || mask.isNull())
     return false;
+  Note(target);
   const int sw = mask.width(), sh = mask.height();
   const Axis ax(target.left(), target.width(), sw), ay(target.top(), target.height(), sh);
   // The engine's fast path needs offsets below 1e4 and 16.16 values within int.

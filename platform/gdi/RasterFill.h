@@ -7,9 +7,12 @@
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/GdiHandles.h"
+#include "platform/gdi/PixelWatch.h"
 
 // One 8 x 8 tile of a hatch: true where the hatch line passes, by device coordinates mod 8.
 bool HatchPixel(int hatch, int u, int v);
@@ -48,8 +51,12 @@ class RasterFill {
     QRgb gap = 0;
   };
 
-  // clip null: the whole surface. The surface must outlive this object.
-  RasterFill(QImage& surface, const QRegion* clip);
+  // clip null: the whole surface. The surface, and watch when there is one, must outlive
+  // this object, which tells watch the bounds of what it wrote when it is destroyed.
+  RasterFill(QImage& surface, const QRegion* clip, PixelWatch* watch = nullptr);
+  RasterFill(RasterFill&&) = default;
+  RasterFill& operator=(RasterFill&&) = delete;
+  ~RasterFill();
 
   // False for surfaces of another pixel format than 32-bit RGB; nothing may be drawn then.
   bool IsUsable() const { return m_usable; }
@@ -61,6 +68,13 @@ class RasterFill {
   void Span(int y, int x0, int x1, const Paint& paint);
   // Every pixel of area (QRect's inclusive edges).
   void Rect(const QRect& area, const Paint& paint);
+  // One run of pixels x0 <= x < x1 on row y.
+  struct RowSpan {
+    int y, x0, x1;
+  };
+  // Each of count spans moved by origin, in colour; quickest where they lie in one clip
+  // rectangle, as the short runs of a line of text do.
+  void SolidSpans(const RowSpan* spans, std::size_t count, QPoint origin, QRgb colour);
   // Bresenham from from, stopping before to.
   void ThinLine(QPoint from, QPoint to, QRgb colour);
   // The interior by the even-odd rule, as the raster engine scan-converts the polygon moved
@@ -81,6 +95,10 @@ class RasterFill {
 
  private:
   void Run(QRgb* row, int y, int x0, int x1, const Paint& paint) const;
+  // Span without noting its bounds, for the shapes that note their own.
+  void SpanIn(int y, int x0, int x1, const Paint& paint);
+  // Adds area to what this writer may have written.
+  void Note(const QRect& area) { m_written |= area; }
   // Row y of the surface, whose pixels are taken for writing on the first call.
   QRgb* Row(int y);
   // Appends to m_runs the runs of source row sy of a masked stretch as target column ranges:
@@ -94,6 +112,16 @@ class RasterFill {
   std::vector<MaskedRun> m_runs;
 
   QImage& m_surface;
+  // Held by one writer only: a moved-from writer tells nothing.
+  struct WatchHandle {
+    PixelWatch* watch;
+    explicit WatchHandle(PixelWatch* w) : watch(w) {}
+    WatchHandle(WatchHandle&& other) noexcept : watch(std::exchange(other.watch, nullptr)) {}
+    WatchHandle& operator=(WatchHandle&&) = delete;
+  };
+  WatchHandle m_watch;
+  qint64 m_keyBefore = 0;  // the surface's key before this writer took its pixels
+  QRect m_written;
   uchar* m_bits = nullptr;
   qsizetype m_stride = 0;
   std::vector<QRect> m_clip;  // inside the surface, in QRegion's band order

@@ -9,13 +9,13 @@
 #include <memory>
 #include <vector>
 
+#include "platform/gdi/RasterFill.h"
+
 class TextInk {
  public:
   // One run of ink pixels x0 <= x < x1 on row y, relative to the line's pen origin (its
   // left end on the baseline).
-  struct Span {
-    int y, x0, x1;
-  };
+  using Span = RasterFill::RowSpan;
   struct Line {
     // False when the text's pixels are not all either ink or nothing (they would then
     // depend on what lies underneath); the caller draws it with QPainter then.

@@ -174,7 +174,7 @@ int TextLayout::Draw(CDC& dc, COLORREF textColour, COLORREF bkColour, int bkMode
       const int x = LineLeft(*rect, boxWidth, width, format);
       if (bkMode == OPAQUE && width > 0) raster->Rect(QRect(x, y, width, lineHeight), back);
       const int baseline = y + metrics.ascent();
-      for (const TextInk::Span& s : inks[i]->spans) raster->Span(baseline + s.y, x + s.x0, x + s.x1, ink);
+      raster->SolidSpans(inks[i]->spans.data(), inks[i]->spans.size(), QPoint(x, baseline), ink.colour);
       for (int u : line.underlined) {
         const int ux = x + TextInk::Advance(font, metrics, line.text.left(u));
         const int uw = TextInk::Advance(font, metrics, line.text.mid(u, 1));
@@ -185,9 +185,22 @@ int TextLayout::Draw(CDC& dc, COLORREF textColour, COLORREF bkColour, int bkMode
     return (format & DT_SINGLELINE) ? y - rect->top : total;
   }
 
+  // Unclipped, the lines' boxes bound the glyphs, which overhang their advances by far less
+  // than a line's height.
+  QRect reach = clipBox;
+  if (format & DT_NOCLIP) {
+    reach = QRect();
+    int lineTop = firstY;
+    for (const Line& line : lines) {
+      const int width = TextInk::Advance(font, metrics, line.text);
+      reach |= QRect(LineLeft(*rect, boxWidth, width, format), lineTop, std::max(width, 1), lineHeight);
+      lineTop += lineHeight;
+    }
+    reach.adjust(-lineHeight, -lineHeight, lineHeight, lineHeight);
+  }
   y = firstY;
   QPainter p;
-  if (!dc.BeginPainter(p)) return total;
+  if (!dc.BeginPainter(p, &reach)) return total;
   if (!(format & DT_NOCLIP)) p.setClipRect(clipBox, Qt::IntersectClip);
   p.setFont(font);
   const QColor ink = ToQColor(textColour);

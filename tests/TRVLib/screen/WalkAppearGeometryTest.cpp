@@ -158,48 +158,6 @@ TEST_F(WalkGeometry, SetUpAndCleanUpBracketTheDrawing) {
   EXPECT_EQ(m_canvas.Calls("SelectClipRgn").size(), 1u);
 }
 
-int64_t Area(const RECT& r) {
-  return r.right > r.left && r.bottom > r.top ? (int64_t{r.right} - r.left) * (int64_t{r.bottom} - r.top) : 0;
-}
-RECT Overlap(const RECT& a, const RECT& b) {
-  return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-              std::min(a.bottom, b.bottom)};
-}
-
-// On an open floor every background pixel is filled once, except under the nearest face
-// ahead, which paints them all itself.
-TEST_F(WalkGeometry, TheBackgroundLeavesOutOnlyTheNearestFaceAhead) {
-  struct Case {
-    std::vector<int> wallsAhead;  // depths of centre-column walls ahead
-    RECT rect;
-  } cases[] = {
-      {{}, RECT{0, 0, 600, 600}},
-      {{0}, RECT{0, 0, 600, 600}},
-      {{2}, RECT{0, 0, 600, 600}},
-      {{1, 3}, RECT{0, 0, 600, 600}},
-      {{0}, RECT{10, 20, 310, 220}},  // the face reaches past the view's top and bottom
-  };
-  for (const Case& c : cases) {
-    Open(3, 5);
-    for (int d : c.wallsAhead) Close(1, 4 - d, HeadingNorth, ThresholdWall);
-    m_view.m_rect = c.rect;
-    Draw();
-    const std::vector<RECT> faces = Rects();  // far to near: the last one is the nearest
-    ASSERT_EQ(faces.size(), c.wallsAhead.size());
-    const RECT hole = faces.empty() ? RECT{0, 0, 0, 0} : Overlap(faces.back(), c.rect);
-    const std::vector<WalkCall> fills = m_canvas.Calls("FillRect");
-    int64_t filled = 0;
-    for (size_t i = 0; i < fills.size(); ++i) {
-      const RECT& f = fills[i].rect;
-      EXPECT_TRUE(Overlap(f, c.rect) == f) << Str(f) << " inside the view";
-      EXPECT_EQ(Area(Overlap(f, hole)), 0) << Str(f) << " under " << Str(hole);
-      for (size_t j = 0; j < i; ++j) EXPECT_EQ(Area(Overlap(f, fills[j].rect)), 0) << Str(f);
-      filled += Area(f);
-    }
-    EXPECT_EQ(filled + Area(hole), Area(c.rect)) << Str(c.rect) << " hole " << Str(hole);
-  }
-}
-
 TEST_F(WalkGeometry, NegativeDepthOnlyFills) {
   Walled(3, 5);
   m_view.m_depth = -1;

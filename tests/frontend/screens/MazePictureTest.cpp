@@ -147,4 +147,40 @@ TEST_F(MazePictureTest, EveryHeadingDrawsAsTheReferencePaint) {
   }
 }
 
+// The map stays on the back buffer from paint to paint and is copied again only once
+// something has drawn over it: paints one after another with nothing between them, then
+// under a message box that covers part of the map, and after the box has gone, each against
+// the reference paint of the same screen.
+TEST_F(MazePictureTest, TheMapKeptFromPaintToPaintDrawsAsTheReferencePaint) {
+  const char* box = "宝箱を開けた。\n中には何も入っていなかった。長い説明の文章がこのように続いて、箱の幅では折り返されることになります。";
+  const CSize sizes[] = {{1024, 768}, {1920, 1080}};
+  CGameView& view = View();
+  ASSERT_TRUE(PutInCreatedMaze(view));
+  for (const CSize size : sizes) {
+    for (int mode = 0; mode <= 4; ++mode) {
+      QImage reference[2];  // without and with the box
+      for (int withBox = 0; withBox < 2; ++withBox) {
+        const PictureRow row{static_cast<int>(size.cx), static_cast<int>(size.cy), mode, withBox ? box : nullptr, ""};
+        view.m_backDC->SetFastPaths(false);
+        PaintRow(row);
+        reference[withBox] = Image().copy();
+      }
+      view.m_backDC->SetFastPaths(true);
+      const struct {
+        const char* what;
+        bool withBox;
+      } steps[] = {{"first paint", false}, {"second paint", false}, {"third paint", false},
+                   {"under the box", true}, {"after the box", false}, {"again", false}};
+      for (const auto& step : steps) {
+        view.m_message = step.withBox ? box : "";
+        view.DrawScreen(m_rect);
+        const std::string difference = Difference(reference[step.withBox]);
+        const std::string name = "mode" + std::to_string(mode) + "-" + std::to_string(size.cx);
+        EXPECT_EQ(difference, "") << name << ", " << step.what;
+        if (!difference.empty()) SaveShot("maze-kept-" + name + "-got.png");
+      }
+    }
+  }
+}
+
 }  // namespace
