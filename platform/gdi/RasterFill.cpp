@@ -231,20 +231,32 @@ void RasterFill::Polygon(const QPoint* points, int count, const Paint& paint) {
     first = std::min(first, top);
     last = std::max(last, bottom);
   }
+  // A convex outline crosses each row twice: those two stay in registers, and only rows
+  // crossed more often gather and sort their crossings.
   std::vector<int> crossings;
   for (int y = first; y <= last; ++y) {
+    int found = 0, c0 = 0, c1 = 0;
     crossings.clear();
     for (Edge& e : edges) {
       if (y < e.top || y > e.bottom) continue;
-      crossings.push_back(static_cast<int>(std::clamp<int64_t>(e.x >> 16, -(int64_t{1} << 30), int64_t{1} << 30)));
+      const int c = static_cast<int>(std::clamp<int64_t>(e.x >> 16, -(int64_t{1} << 30), int64_t{1} << 30));
       e.x += e.delta;
+      if (found == 0) {
+        c0 = c;
+      } else if (found == 1) {
+        c1 = c;
+      } else {
+        if (found == 2) crossings.assign({c0, c1});
+        crossings.push_back(c);
+      }
+      ++found;
     }
-    if (crossings.size() == 2) {  // a convex outline's row
-      if (crossings[1] < crossings[0]) std::swap(crossings[0], crossings[1]);
-    } else {
+    if (found == 2) {
+      SpanIn(y, std::min(c0, c1), std::max(c0, c1), paint);
+    } else if (found > 2) {
       std::sort(crossings.begin(), crossings.end());
+      for (size_t k = 0; k + 1 < crossings.size(); k += 2) SpanIn(y, crossings[k], crossings[k + 1], paint);
     }
-    for (size_t k = 0; k + 1 < crossings.size(); k += 2) SpanIn(y, crossings[k], crossings[k + 1], paint);
   }
 }
 

@@ -15,7 +15,9 @@ constexpr std::size_t kLineBudgetBytes = 4u << 20;
 constexpr std::size_t kWidthBudgetBytes = 1u << 20;
 constexpr std::size_t kNodeBytes = 48;  // a QHash node and its span slot, roughly
 
-QString Key(const QFont& font, const QString& text) {
+}  // namespace
+
+QString TextInk::KeyOf(const QFont& font, const QString& text) {
   // QFont::key spells out every attribute, and the same font comes back line after line.
   static QFont lastFont;
   static QString lastKey;
@@ -25,6 +27,10 @@ QString Key(const QFont& font, const QString& text) {
   }
   return lastKey + QChar(0) + text;
 }
+
+namespace {
+
+QString Key(const QFont& font, const QString& text) { return TextInk::KeyOf(font, text); }
 
 template <class Value>
 struct Store {

@@ -31,6 +31,9 @@ class TextInk {
   // metrics.horizontalAdvance(text), metrics being those of font.
   static int Advance(const QFont& font, const QFontMetrics& metrics, const QString& text);
 
+  // The key of a text in a font, as the stores here take it.
+  static QString KeyOf(const QFont& font, const QString& text);
+
   // The bytes the store of lines may hold (keys, spans and bookkeeping), and holds now.
   static std::size_t LineBudgetBytes();
   static std::size_t HeldLineBytes();

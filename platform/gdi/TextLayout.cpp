@@ -1,6 +1,7 @@
 // DrawText's layout and drawing.
 #include "platform/gdi/TextLayout.h"
 
+#include <QHash>
 #include <QPainter>
 #include <algorithm>
 #include <optional>
@@ -9,6 +10,10 @@
 #include "platform/gdi/TextInk.h"
 
 namespace {
+
+// What the store of laid-out texts may hold (keys, lines and bookkeeping); past it the store
+// is emptied and refilled.
+constexpr std::size_t kLaidBudgetBytes = 1u << 20;
 
 bool IsWide(QChar c) { return c.unicode() >= 0x2E80; }
 
@@ -131,20 +136,57 @@ std::vector<TextLayout::Line> TextLayout::Layout(const QString& source,
   return lines;
 }
 
+std::size_t TextLayout::LaidBudgetBytes() { return kLaidBudgetBytes; }
+
+std::size_t& TextLayout::HeldLaidBytesRef() {
+  static std::size_t bytes = 0;
+  return bytes;
+}
+
+std::shared_ptr<const TextLayout::Laid> TextLayout::LaidOut(const QFont& font, const QString& text, int boxWidth,
+                                                            UINT format) {
+  // The box's width matters only to breaking and ellipses.
+  if (!(format & (DT_WORDBREAK | DT_END_ELLIPSIS))) boxWidth = 0;
+  const QString key = TextInk::KeyOf(font, text) + QChar(0) + QString::number(boxWidth) + QChar(',') +
+                      QString::number(format & (DT_WORDBREAK | DT_END_ELLIPSIS | DT_SINGLELINE | DT_NOPREFIX));
+  static QHash<QString, std::shared_ptr<const Laid>> kept;
+  if (const auto it = kept.constFind(key); it != kept.constEnd()) return *it;
+  const QFontMetrics metrics(font);
+  auto laid = std::make_shared<Laid>();
+  laid->lines = Layout(text, metrics, boxWidth, format, &font);
+  for (const Line& line : laid->lines) laid->widths.push_back(TextInk::Advance(font, metrics, line.text));
+  laid->lineHeight = metrics.height();
+  laid->ascent = metrics.ascent();
+  std::size_t bytes = 64 + sizeof(QString) + static_cast<std::size_t>(key.capacity()) * sizeof(QChar) + sizeof(Laid) +
+                      laid->widths.capacity() * sizeof(int);
+  for (const Line& line : laid->lines)
+    bytes += sizeof(Line) + static_cast<std::size_t>(line.text.capacity()) * sizeof(QChar) +
+             line.underlined.capacity() * sizeof(int);
+  std::size_t& held = HeldLaidBytesRef();
+  if (bytes > kLaidBudgetBytes) return laid;  // never kept: it serves this drawing only
+  if (held + bytes > kLaidBudgetBytes) {
+    kept.clear();
+    held = 0;
+  }
+  held += bytes;
+  kept.insert(key, laid);
+  return laid;
+}
+
 int TextLayout::Draw(CDC& dc, COLORREF textColour, COLORREF bkColour, int bkMode,
                      const char* utf8, int count, LPRECT rect, UINT format) {
   const QString text = QString::fromUtf8(utf8, count < 0 ? -1 : count);
   const QFont& font = dc.CurrentFont().font;
-  const QFontMetrics metrics(font);
   const int boxWidth = std::max(0, rect->right - rect->left);
   const int boxHeight = rect->bottom - rect->top;
-  const std::vector<Line> lines = Layout(text, metrics, boxWidth, format, &font);
-  const int lineHeight = metrics.height();
+  const std::shared_ptr<const Laid> laid = LaidOut(font, text, boxWidth, format);
+  const std::vector<Line>& lines = laid->lines;
+  const int lineHeight = laid->lineHeight;
   const int total = lineHeight * static_cast<int>(lines.size());
 
   if (format & DT_CALCRECT) {
     int widest = 0;
-    for (const Line& l : lines) widest = std::max(widest, TextInk::Advance(font, metrics, l.text));
+    for (int w : laid->widths) widest = std::max(widest, w);
     rect->right = rect->left + widest;
     rect->bottom = rect->top + total;
     return total;
@@ -168,12 +210,13 @@ int TextLayout::Draw(CDC& dc, COLORREF textColour, COLORREF bkColour, int bkMode
   const int firstY = y;
   if (raster) {
     const RasterFill::Paint ink = RasterFill::Solid(textColour), back = RasterFill::Solid(bkColour);
+    const QFontMetrics metrics(font);  // for the widths of underlined letters only
     for (size_t i = 0; i < lines.size(); ++i) {
       const Line& line = lines[i];
-      const int width = TextInk::Advance(font, metrics, line.text);
+      const int width = laid->widths[i];
       const int x = LineLeft(*rect, boxWidth, width, format);
       if (bkMode == OPAQUE && width > 0) raster->Rect(QRect(x, y, width, lineHeight), back);
-      const int baseline = y + metrics.ascent();
+      const int baseline = y + laid->ascent;
       raster->SolidSpans(inks[i]->spans.data(), inks[i]->spans.size(), QPoint(x, baseline), ink.colour);
       for (int u : line.underlined) {
         const int ux = x + TextInk::Advance(font, metrics, line.text.left(u));
@@ -191,8 +234,7 @@ int TextLayout::Draw(CDC& dc, COLORREF textColour, COLORREF bkColour, int bkMode
   if (format & DT_NOCLIP) {
     reach = QRect();
     int lineTop = firstY;
-    for (const Line& line : lines) {
-      const int width = TextInk::Advance(font, metrics, line.text);
+    for (const int width : laid->widths) {
       reach |= QRect(LineLeft(*rect, boxWidth, width, format), lineTop, std::max(width, 1), lineHeight);
       lineTop += lineHeight;
     }
@@ -204,16 +246,18 @@ int TextLayout::Draw(CDC& dc, COLORREF textColour, COLORREF bkColour, int bkMode
   if (!(format & DT_NOCLIP)) p.setClipRect(clipBox, Qt::IntersectClip);
   p.setFont(font);
   const QColor ink = ToQColor(textColour);
-  for (const Line& line : lines) {
-    const int width = TextInk::Advance(font, metrics, line.text);
+  const QFontMetrics metrics(font);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const Line& line = lines[i];
+    const int width = laid->widths[i];
     const int x = LineLeft(*rect, boxWidth, width, format);
     if (bkMode == OPAQUE && width > 0) p.fillRect(QRect(x, y, width, lineHeight), ToQColor(bkColour));
     p.setPen(ink);
-    p.drawText(QPoint(x, y + metrics.ascent()), line.text);
-    for (int i : line.underlined) {
-      const int ux = x + TextInk::Advance(font, metrics, line.text.left(i));
-      const int uw = TextInk::Advance(font, metrics, line.text.mid(i, 1));
-      p.fillRect(QRect(ux, y + metrics.ascent() + 1, uw, 1), ink);
+    p.drawText(QPoint(x, y + laid->ascent), line.text);
+    for (int u : line.underlined) {
+      const int ux = x + TextInk::Advance(font, metrics, line.text.left(u));
+      const int uw = TextInk::Advance(font, metrics, line.text.mid(u, 1));
+      p.fillRect(QRect(ux, y + laid->ascent + 1, uw, 1), ink);
     }
     y += lineHeight;
   }

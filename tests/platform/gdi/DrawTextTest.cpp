@@ -168,4 +168,51 @@ TEST_F(DrawTextTest, EndEllipsisCutsAnOverlongLine) {
   EXPECT_EQ(fits[0].text, QStringLiteral("abc"));
 }
 
+// Texts laid out paint after paint come from the store: the same lines and widths as a fresh
+// layout, told apart by everything that changes a layout (texts that differ only in their
+// box's width or their format follow one another), and the store within its bytes.
+TEST_F(DrawTextTest, KeptLayoutsLayOutAsAfreshAndStayWithinTheirBytes) {
+  const QFont& font = m_font.Font()->font;
+  const QFontMetrics fm(font);
+  const struct {
+    const char* text;
+    int width;
+    UINT format;
+  } rows[] = {
+      {"&File", 200, 0},
+      {"&File", 200, DT_NOPREFIX},
+      {"あいうえおかきくけこ。さしすせそ", 90, DT_WORDBREAK},
+      {"あいうえおかきくけこ。さしすせそ", 60, DT_WORDBREAK},
+      {"あいうえおかきくけこ。さしすせそ", 60, DT_SINGLELINE},
+      {"あいうえおかきくけこ。さしすせそ", 60, DT_SINGLELINE | DT_END_ELLIPSIS},
+      {"あいうえおかきくけこ。さしすせそ", 100, DT_SINGLELINE | DT_END_ELLIPSIS},
+      {"alpha beta gamma\n\n　全角", 90, DT_WORDBREAK | DT_END_ELLIPSIS},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& row : rows) {
+      const QString text = QString::fromUtf8(row.text);
+      const auto laid = TextLayout::LaidOut(font, text, row.width, row.format);
+      const auto fresh = TextLayout::Layout(text, fm, row.width, row.format, &font);
+      ASSERT_EQ(laid->lines.size(), fresh.size()) << row.text << " " << row.width << " " << row.format;
+      for (size_t i = 0; i < fresh.size(); ++i) {
+        EXPECT_EQ(laid->lines[i].text, fresh[i].text) << row.text << " " << row.width << " " << row.format;
+        EXPECT_EQ(laid->lines[i].underlined, fresh[i].underlined) << row.text;
+        EXPECT_EQ(laid->widths[i], fm.horizontalAdvance(fresh[i].text)) << row.text;
+      }
+      EXPECT_EQ(laid->lineHeight, fm.height());
+      EXPECT_EQ(laid->ascent, fm.ascent());
+    }
+  }
+  int emptiedAt = -1;
+  std::size_t held = TextLayout::HeldLaidBytes();
+  for (int i = 0; i < 100000 && emptiedAt < 0; ++i) {
+    TextLayout::LaidOut(font, QString::number(i) + QStringLiteral("番目の埋蔵品は、この位置にあるらしい。"), 150, DT_WORDBREAK);
+    const std::size_t now = TextLayout::HeldLaidBytes();
+    ASSERT_LE(now, TextLayout::LaidBudgetBytes()) << "text " << i;
+    if (now < held) emptiedAt = i;
+    held = now;
+  }
+  EXPECT_GE(emptiedAt, 0) << "the store never reached its bound";
+}
+
 }  // namespace
