@@ -312,6 +312,16 @@ BOOL CDC::LineTo(int x, int y) {
       raster->ThinLine(from, to, ToQColor(pen.colour).rgb());
       return TRUE;
     }
+  } else if (pen.width == 2 && (from.x() == to.x()) != (from.y() == to.y())) {
+    // A level or upright line two pixels wide with round caps: the raster engine fills the
+    // pixels from one left of and above its left or top end to its other end, the line's
+    // pixels and those left of or above them.
+    if (auto raster = Raster()) {
+      raster->Rect(QRect(QPoint(std::min(from.x(), to.x()) - 1, std::min(from.y(), to.y()) - 1),
+                         QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))),
+                   RasterFill::Solid(pen.colour));
+      return TRUE;
+    }
   }
   QPainter p;
   const int w = (std::max(1, pen.width) + 1) / 2 + 1;  // half the pen each side, and a pixel of rounding

@@ -156,6 +156,25 @@ TEST_F(FastPathTest, ThinLinesMatchTheGeneralPath) {
   }
 }
 
+// Two-pixel pens: level and upright lines take the direct writes, the others QPainter.
+TEST_F(FastPathTest, TwoPixelLinesMatchTheGeneralPath) {
+  for (int i = 0; i < 600; ++i) {
+    Clip(i % 3);
+    CPen pen(PS_SOLID, 2, Colour());
+    const POINT from{Coord(kWidth), Coord(kHeight)};
+    // Level, upright, a single point and free, a quarter each.
+    const int kind = i % 4;
+    const POINT to{kind == 1 || kind == 2 ? from.x : Coord(kWidth), kind == 0 || kind == 2 ? from.y : Coord(kHeight)};
+    for (CDC& dc : m_dc) {
+      dc.SelectObject(&pen);
+      dc.MoveTo(from);
+      dc.LineTo(to);
+    }
+    ASSERT_EQ(Difference(), "") << "case " << i << " (" << from.x << "," << from.y << ") to (" << to.x << ","
+                                << to.y << ")";
+  }
+}
+
 TEST_F(FastPathTest, BlitsMatchTheGeneralPath) {
   const DWORD rops[] = {SRCCOPY, SRCPAINT, SRCAND};
   for (int i = 0; i < 600; ++i) {
