@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -34,6 +36,17 @@ CFont& StockFont() {
 template <class D>
 std::shared_ptr<D> DataOf(const CGdiObject* object) {
   return object ? std::dynamic_pointer_cast<D>(object->Data()) : nullptr;
+}
+
+// The pixels a shape spanning corners a and b may reach with a pen of this width (half of
+// it each side, and a pixel of rounding), worked in 64 bits and kept to around surface.
+QRect PenReach(QPoint a, QPoint b, int penWidth, const QImage* surface) {
+  const int64_t w = (int64_t{std::clamp(penWidth, 1, 1 << 24)} + 1) / 2 + 1;
+  const int64_t right = surface ? surface->width() : 0, bottom = surface ? surface->height() : 0;
+  const auto x = [&](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -1, right)); };
+  const auto y = [&](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -1, bottom)); };
+  return QRect(QPoint(x(int64_t{std::min(a.x(), b.x())} - w), y(int64_t{std::min(a.y(), b.y())} - w)),
+               QPoint(x(int64_t{std::max(a.x(), b.x())} + w), y(int64_t{std::max(a.y(), b.y())} + w)));
 }
 
 QRect NormalisedRect(int l, int t, int r, int b) {
@@ -312,7 +325,8 @@ BOOL CDC::LineTo(int x, int y) {
       raster->ThinLine(from, to, ToQColor(pen.colour).rgb());
       return TRUE;
     }
-  } else if (pen.width == 2 && (from.x() == to.x()) != (from.y() == to.y())) {
+  } else if (pen.width == 2 && (from.x() == to.x()) != (from.y() == to.y()) && std::min(from.x(), to.x()) > INT_MIN &&
+             std::min(from.y(), to.y()) > INT_MIN) {
     // A level or upright line two pixels wide with round caps: the raster engine fills the
     // pixels from one left of and above its left or top end to its other end, the line's
     // pixels and those left of or above them.
@@ -324,8 +338,7 @@ BOOL CDC::LineTo(int x, int y) {
     }
   }
   QPainter p;
-  const int w = (std::max(1, pen.width) + 1) / 2 + 1;  // half the pen each side, and a pixel of rounding
-  const QRect reach = QRect(from, to).normalized().adjusted(-w, -w, w, w);
+  const QRect reach = PenReach(from, to, pen.width, Surface());
   if (!BeginPainter(p, &reach)) return FALSE;
   if (pen.width <= 1) {
     DrawThinLine(p, from, to, pen.colour);
@@ -358,8 +371,7 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom) {
     return TRUE;
   }
   QPainter p;
-  const int w = (std::max(1, pen.width) + 1) / 2 + 1;  // half the pen each side, and a pixel of rounding
-  const QRect reach = box.adjusted(-w, -w, w, w);
+  const QRect reach = PenReach(box.topLeft(), box.bottomRight(), pen.width, Surface());
   if (!BeginPainter(p, &reach)) return FALSE;
   if (pen.style == PS_NULL) {
     FillArea(p, box.adjusted(0, 0, -1, -1), *m_state.brush);
@@ -384,8 +396,7 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
   const QRect box = NormalisedRect(left, top, right, bottom);
   if (box.isEmpty()) return TRUE;
   QPainter p;
-  const int w = (std::max(1, m_state.pen->width) + 1) / 2 + 1;  // half the pen each side, and a pixel of rounding
-  const QRect reach = box.adjusted(-w, -w, w, w);
+  const QRect reach = PenReach(box.topLeft(), box.bottomRight(), m_state.pen->width, Surface());
   if (!BeginPainter(p, &reach)) return FALSE;
   QPainterPath path;
   path.addEllipse(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
@@ -418,8 +429,8 @@ BOOL CDC::Polygon(const POINT* points, int count) {
   QPolygon poly;
   for (int i = 0; i < count; ++i) poly << QPoint(points[i].x, points[i].y);
   QPainter p;
-  const int w = (std::max(1, pen.width) + 1) / 2 + 1;  // half the pen each side, and a pixel of rounding
-  const QRect reach = poly.boundingRect().adjusted(-w, -w, w, w);
+  const QRect bounds = poly.boundingRect();
+  const QRect reach = PenReach(bounds.topLeft(), bounds.bottomRight(), pen.width, Surface());
   if (!BeginPainter(p, &reach)) return FALSE;
   QPainterPath path;
   path.setFillRule(Qt::OddEvenFill);

@@ -12,6 +12,17 @@
 #include <map>
 #include <utility>
 
+namespace {
+
+// The rectangle from (left, top) to (right, bottom), inclusive, its sides kept within 2^30
+// of the origin, where every surface lies.
+QRect Bounds(int64_t left, int64_t top, int64_t right, int64_t bottom) {
+  const auto near = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -(int64_t{1} << 30), int64_t{1} << 30)); };
+  return QRect(QPoint(near(left), near(top)), QPoint(near(right), near(bottom)));
+}
+
+}  // namespace
+
 bool HatchPixel(int hatch, int u, int v) {
   switch (hatch) {
     case HS_HORIZONTAL: return v == 7;
@@ -104,7 +115,7 @@ QRgb* RasterFill::Row(int y) {
 }
 
 void RasterFill::Span(int y, int x0, int x1, const Paint& paint) {
-  if (x0 < x1) Note(QRect(x0, y, x1 - x0, 1));
+  if (x0 < x1) Note(QRect(QPoint(x0, y), QPoint(x1 - 1, y)));
   SpanIn(y, x0, x1, paint);
 }
 
@@ -147,7 +158,8 @@ void RasterFill::SolidSpans(const RowSpan* spans, std::size_t count, QPoint orig
     left = std::min(left, spans[i].x0);
     right = std::max(right, spans[i].x1);
   }
-  const QRect ink(QPoint(origin.x() + left, origin.y() + top), QPoint(origin.x() + right - 1, origin.y() + bottom));
+  const QRect ink = Bounds(int64_t{origin.x()} + left, int64_t{origin.y()} + top, int64_t{origin.x()} + right - 1,
+                          int64_t{origin.y()} + bottom);
   Note(ink);
   for (const QRect& r : m_clip) {
     if (!r.contains(ink)) continue;
@@ -161,8 +173,10 @@ void RasterFill::SolidSpans(const RowSpan* spans, std::size_t count, QPoint orig
   }
   Paint paint;
   paint.colour = colour;
+  const auto near = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -(int64_t{1} << 30), int64_t{1} << 30)); };
   for (std::size_t i = 0; i < count; ++i)
-    SpanIn(origin.y() + spans[i].y, origin.x() + spans[i].x0, origin.x() + spans[i].x1, paint);
+    SpanIn(near(int64_t{origin.y()} + spans[i].y), near(int64_t{origin.x()} + spans[i].x0),
+           near(int64_t{origin.x()} + spans[i].x1), paint);
 }
 
 void RasterFill::ThinLine(QPoint from, QPoint to, QRgb colour) {
@@ -208,7 +222,7 @@ void RasterFill::Polygon(const QPoint* points, int count, const Paint& paint) {
       t = std::min(t, points[i].y());
       b = std::max(b, points[i].y());
     }
-    Note(QRect(QPoint(l, t), QPoint(r, b)).adjusted(-1, -1, 1, 1));
+    Note(Bounds(int64_t{l} - 1, int64_t{t} - 1, int64_t{r} + 1, int64_t{b} + 1));
   }
   const int rowTop = m_bounds.top(), rowBottom = m_bounds.bottom();
   int first = rowBottom + 1, last = rowTop - 1;
