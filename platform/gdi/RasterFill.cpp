@@ -14,11 +14,13 @@
 
 namespace {
 
-// The rectangle from (left, top) to (right, bottom), inclusive, its sides kept within 2^30
-// of the origin, where every surface lies.
+// A coordinate kept within 2^30 of the origin, where every surface lies, so that sums of
+// two stay inside int.
+int Near(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -(int64_t{1} << 30), int64_t{1} << 30)); }
+
+// The rectangle from (left, top) to (right, bottom), inclusive, its sides kept Near.
 QRect Bounds(int64_t left, int64_t top, int64_t right, int64_t bottom) {
-  const auto near = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -(int64_t{1} << 30), int64_t{1} << 30)); };
-  return QRect(QPoint(near(left), near(top)), QPoint(near(right), near(bottom)));
+  return QRect(QPoint(Near(left), Near(top)), QPoint(Near(right), Near(bottom)));
 }
 
 }  // namespace
@@ -173,10 +175,9 @@ void RasterFill::SolidSpans(const RowSpan* spans, std::size_t count, QPoint orig
   }
   Paint paint;
   paint.colour = colour;
-  const auto near = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -(int64_t{1} << 30), int64_t{1} << 30)); };
   for (std::size_t i = 0; i < count; ++i)
-    SpanIn(near(int64_t{origin.y()} + spans[i].y), near(int64_t{origin.x()} + spans[i].x0),
-           near(int64_t{origin.x()} + spans[i].x1), paint);
+    SpanIn(Near(int64_t{origin.y()} + spans[i].y), Near(int64_t{origin.x()} + spans[i].x0),
+           Near(int64_t{origin.x()} + spans[i].x1), paint);
 }
 
 void RasterFill::ThinLine(QPoint from, QPoint to, QRgb colour) {
@@ -253,7 +254,7 @@ void RasterFill::Polygon(const QPoint* points, int count, const Paint& paint) {
     crossings.clear();
     for (Edge& e : edges) {
       if (y < e.top || y > e.bottom) continue;
-      const int c = static_cast<int>(std::clamp<int64_t>(e.x >> 16, -(int64_t{1} << 30), int64_t{1} << 30));
+      const int c = Near(e.x >> 16);
       e.x += e.delta;
       if (found == 0) {
         c0 = c;

@@ -6,14 +6,20 @@
 #include <QPainter>
 #include <cstddef>
 
+#include "platform/gdi/KeptStore.h"
+
 namespace {
 
 // What each store may hold, counting its keys, its values (a line's spans included) and the
-// hash's own node for each. Past it a store is emptied and refilled: screens show a few
-// hundred lines at most, so only a resize or a long session of changing texts gets there.
+// hash's own node for each.
 constexpr std::size_t kLineBudgetBytes = 4u << 20;
 constexpr std::size_t kWidthBudgetBytes = 1u << 20;
-constexpr std::size_t kNodeBytes = 48;  // a QHash node and its span slot, roughly
+
+template <class Value>
+KeptStore<Value>& StoreOf() {
+  static KeptStore<Value> store;
+  return store;
+}
 
 }  // namespace
 
@@ -28,43 +34,12 @@ QString TextInk::KeyOf(const QFont& font, const QString& text) {
   return lastKey + QChar(0) + text;
 }
 
-namespace {
-
-QString Key(const QFont& font, const QString& text) { return TextInk::KeyOf(font, text); }
-
-template <class Value>
-struct Store {
-  QHash<QString, Value> entries;
-  std::size_t bytes = 0;
-
-  // Makes room for an entry of this many bytes, emptying the store when it would not fit.
-  void Reserve(std::size_t entryBytes, std::size_t budget) {
-    if (bytes + entryBytes > budget) {
-      entries.clear();
-      bytes = 0;
-    }
-    bytes += entryBytes;
-  }
-};
-
-template <class Value>
-Store<Value>& StoreOf() {
-  static Store<Value> store;
-  return store;
-}
-
-std::size_t EntryBytes(const QString& key, std::size_t valueBytes) {
-  return kNodeBytes + sizeof(QString) + static_cast<std::size_t>(key.capacity()) * sizeof(QChar) + valueBytes;
-}
-
-}  // namespace
-
 std::size_t TextInk::LineBudgetBytes() { return kLineBudgetBytes; }
 std::size_t TextInk::HeldLineBytes() { return StoreOf<std::shared_ptr<const Line>>().bytes; }
 
 std::shared_ptr<const TextInk::Line> TextInk::Of(const QFont& font, const QString& text) {
   auto& lines = StoreOf<std::shared_ptr<const Line>>();
-  const QString key = Key(font, text);
+  const QString key = KeyOf(font, text);
   // A text seen for the first or the second time is only noted (and drawn by QPainter):
   // rendering it apart pays only for texts that come back, and a text drawn twice in one
   // paint (a shadow under it) does not make that paint, often the first, pay for it.
@@ -72,7 +47,7 @@ std::shared_ptr<const TextInk::Line> TextInk::Of(const QFont& font, const QStrin
   static const auto seenTwice = std::make_shared<const Line>();
   const auto it = lines.entries.find(key);
   if (it == lines.entries.end()) {
-    lines.Reserve(EntryBytes(key, sizeof(std::shared_ptr<const Line>)), kLineBudgetBytes);
+    lines.Reserve(KeptEntryBytes(key, sizeof(std::shared_ptr<const Line>)), kLineBudgetBytes);
     lines.entries.insert(key, seenOnce);
     return seenOnce;
   }
@@ -81,9 +56,9 @@ std::shared_ptr<const TextInk::Line> TextInk::Of(const QFont& font, const QStrin
   auto line = std::make_shared<const Line>(Render(font, text));
   // The note's bytes are counted already; the rendered line adds its own and its spans.
   const std::size_t added = sizeof(Line) + 2 * sizeof(void*) + line->spans.capacity() * sizeof(Span);
-  if (EntryBytes(key, sizeof(std::shared_ptr<const Line>) + added) > kLineBudgetBytes) return line;  // never kept
+  if (KeptEntryBytes(key, sizeof(std::shared_ptr<const Line>) + added) > kLineBudgetBytes) return line;  // never kept
   if (lines.bytes + added > kLineBudgetBytes) {
-    lines.Reserve(EntryBytes(key, sizeof(std::shared_ptr<const Line>) + added), kLineBudgetBytes);
+    lines.Reserve(KeptEntryBytes(key, sizeof(std::shared_ptr<const Line>) + added), kLineBudgetBytes);
   } else {
     lines.bytes += added;
   }
@@ -93,10 +68,10 @@ std::shared_ptr<const TextInk::Line> TextInk::Of(const QFont& font, const QStrin
 
 int TextInk::Advance(const QFont& font, const QFontMetrics& metrics, const QString& text) {
   auto& widths = StoreOf<int>();
-  const QString key = Key(font, text);
+  const QString key = KeyOf(font, text);
   if (const auto it = widths.entries.constFind(key); it != widths.entries.constEnd()) return *it;
   const int advance = metrics.horizontalAdvance(text);
-  widths.Reserve(EntryBytes(key, sizeof(int)), kWidthBudgetBytes);
+  widths.Reserve(KeptEntryBytes(key, sizeof(int)), kWidthBudgetBytes);
   widths.entries.insert(key, advance);
   return advance;
 }

@@ -1,12 +1,12 @@
 // DrawText's layout and drawing.
 #include "platform/gdi/TextLayout.h"
 
-#include <QHash>
 #include <QPainter>
 #include <algorithm>
 #include <optional>
 
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/KeptStore.h"
 #include "platform/gdi/TextInk.h"
 
 namespace {
@@ -136,12 +136,17 @@ std::vector<TextLayout::Line> TextLayout::Layout(const QString& source,
   return lines;
 }
 
-std::size_t TextLayout::LaidBudgetBytes() { return kLaidBudgetBytes; }
+namespace {
 
-std::size_t& TextLayout::HeldLaidBytesRef() {
-  static std::size_t bytes = 0;
-  return bytes;
+KeptStore<std::shared_ptr<const TextLayout::Laid>>& LaidStore() {
+  static KeptStore<std::shared_ptr<const TextLayout::Laid>> store;
+  return store;
 }
+
+}  // namespace
+
+std::size_t TextLayout::LaidBudgetBytes() { return kLaidBudgetBytes; }
+std::size_t TextLayout::HeldLaidBytes() { return LaidStore().bytes; }
 
 std::shared_ptr<const TextLayout::Laid> TextLayout::LaidOut(const QFont& font, const QString& text, int boxWidth,
                                                             UINT format) {
@@ -149,27 +154,22 @@ std::shared_ptr<const TextLayout::Laid> TextLayout::LaidOut(const QFont& font, c
   if (!(format & (DT_WORDBREAK | DT_END_ELLIPSIS))) boxWidth = 0;
   const QString key = TextInk::KeyOf(font, text) + QChar(0) + QString::number(boxWidth) + QChar(',') +
                       QString::number(format & (DT_WORDBREAK | DT_END_ELLIPSIS | DT_SINGLELINE | DT_NOPREFIX));
-  static QHash<QString, std::shared_ptr<const Laid>> kept;
-  if (const auto it = kept.constFind(key); it != kept.constEnd()) return *it;
+  auto& kept = LaidStore();
+  if (const auto it = kept.entries.constFind(key); it != kept.entries.constEnd()) return *it;
   const QFontMetrics metrics(font);
   auto laid = std::make_shared<Laid>();
   laid->lines = Layout(text, metrics, boxWidth, format, &font);
   for (const Line& line : laid->lines) laid->widths.push_back(TextInk::Advance(font, metrics, line.text));
   laid->lineHeight = metrics.height();
   laid->ascent = metrics.ascent();
-  std::size_t bytes = 64 + sizeof(QString) + static_cast<std::size_t>(key.capacity()) * sizeof(QChar) + sizeof(Laid) +
-                      laid->widths.capacity() * sizeof(int);
+  std::size_t valueBytes = sizeof(std::shared_ptr<const Laid>) + sizeof(Laid) + laid->widths.capacity() * sizeof(int);
   for (const Line& line : laid->lines)
-    bytes += sizeof(Line) + static_cast<std::size_t>(line.text.capacity()) * sizeof(QChar) +
-             line.underlined.capacity() * sizeof(int);
-  std::size_t& held = HeldLaidBytesRef();
+    valueBytes += sizeof(Line) + static_cast<std::size_t>(line.text.capacity()) * sizeof(QChar) +
+                  line.underlined.capacity() * sizeof(int);
+  const std::size_t bytes = KeptEntryBytes(key, valueBytes);
   if (bytes > kLaidBudgetBytes) return laid;  // never kept: it serves this drawing only
-  if (held + bytes > kLaidBudgetBytes) {
-    kept.clear();
-    held = 0;
-  }
-  held += bytes;
-  kept.insert(key, laid);
+  kept.Reserve(bytes, kLaidBudgetBytes);
+  kept.entries.insert(key, laid);
   return laid;
 }
 

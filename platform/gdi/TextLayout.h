@@ -2,8 +2,8 @@
 // between characters), alignment and end ellipses.
 #pragma once
 
-#include <QFontMetrics>
 #include <QFont>
+#include <QFontMetrics>
 #include <QString>
 #include <cstddef>
 #include <memory>
@@ -39,7 +39,7 @@ class TextLayout {
   };
   static std::shared_ptr<const Laid> LaidOut(const QFont& font, const QString& text, int boxWidth, UINT format);
   static std::size_t LaidBudgetBytes();
-  static std::size_t HeldLaidBytes() { return HeldLaidBytesRef(); }
+  static std::size_t HeldLaidBytes();
 
  private:
   static QString StripPrefixes(const QString& text, std::vector<int>& underlined);
@@ -47,5 +47,4 @@ class TextLayout {
                             const QFont* font, int maxWidth,
                             std::vector<std::pair<int, int>>& spans);
   static int Width(const QFontMetrics& metrics, const QFont* font, const QString& text);
-  static std::size_t& HeldLaidBytesRef();
 };

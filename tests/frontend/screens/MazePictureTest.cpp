@@ -111,12 +111,12 @@ void FillWithSprites(CGameView& view) {
   }
 }
 
-// Every heading in every display mode at each size above (and at 4K), in the scene of the
+// Every heading in every display mode at each size above (and at 21:9 and 4K), in the scene of the
 // pictures and in one full of sprites: the whole screen painted with the fast paths and kept
 // copies over another screen's leftovers, first and again, against the reference paint of the
 // maze screen on black.
 TEST_F(MazePictureTest, EveryHeadingDrawsAsTheReferencePaint) {
-  const CSize sizes[] = {{1024, 768}, {1920, 1080}, {800, 1000}, {3840, 2160}};
+  const CSize sizes[] = {{1024, 768}, {1920, 1080}, {2560, 1080}, {800, 1000}, {3840, 2160}};
   const TRV_Heading headings[] = {HeadingNorth, HeadingEast, HeadingSouth, HeadingWest};
   CGameView& view = View();
   ASSERT_TRUE(PutInCreatedMaze(view));
@@ -153,7 +153,7 @@ TEST_F(MazePictureTest, EveryHeadingDrawsAsTheReferencePaint) {
 // the reference paint of the same screen.
 TEST_F(MazePictureTest, TheMapKeptFromPaintToPaintDrawsAsTheReferencePaint) {
   const char* box = "宝箱を開けた。\n中には何も入っていなかった。長い説明の文章がこのように続いて、箱の幅では折り返されることになります。";
-  const CSize sizes[] = {{1024, 768}, {1920, 1080}};
+  const CSize sizes[] = {{1024, 768}, {1920, 1080}, {2560, 1080}};
   CGameView& view = View();
   ASSERT_TRUE(PutInCreatedMaze(view));
   for (const CSize size : sizes) {
